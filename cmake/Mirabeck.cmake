@@ -1,0 +1,35 @@
+# Shared build settings and the helpers every folder uses to declare its library, tests and benchmarks.
+
+add_library(mirabeck_options INTERFACE)
+target_compile_options(mirabeck_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+if(MIRABECK_SANITIZE)
+  target_compile_options(mirabeck_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(mirabeck_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# mirabeck_library(NAME <folder under src/> DEPS <libraries>): one static library per subsystem folder,
+# made of every .cpp below it, included as <folder>/<file>.hpp.
+function(mirabeck_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(mirabeck_${name} STATIC ${sources})
+  target_include_directories(mirabeck_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(mirabeck_${name} PUBLIC mirabeck_options ${ARG_DEPS})
+endfunction()
+
+# mirabeck_tests(NAME DEPS <libraries>): one GoogleTest program of every .cpp in the current folder.
+function(mirabeck_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} mirabeck_testing GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES ENVIRONMENT "MIRABECK_ASSETS=${MIRABECK_ASSETS_DIR};MIRABECK_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures" DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# mirabeck_bench(NAME DEPS <libraries>): one Google Benchmark program of every .cpp in the current folder.
+function(mirabeck_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(bench_${name} ${sources})
+  target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+endfunction()

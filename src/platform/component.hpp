@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+class FieldVisitor;
+class Node;
+class RectTransform;
+class Runtime;
+
+// Behaviour attached to a node. Hooks run in hierarchy order (depth-first, components in the order added):
+// OnCreate when the node is made or instantiated, OnEnable/OnDisable as the component becomes active in
+// the hierarchy or stops being so, OnStart once before its first OnUpdate, OnPause with the application's
+// pause notification, OnDestroy when its node is destroyed at the end of a frame.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // The name scene files use for this type, as registered with the component registry.
+    virtual std::string_view TypeName() const = 0;
+    // Lists the authored fields once, in declaration order, for loading, copying and dumping.
+    virtual void VisitFields(FieldVisitor& visitor);
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate(float dt) { (void)dt; }
+    virtual void OnPause(bool paused) { (void)paused; }
+    virtual void OnDestroy() {}
+
+    Node& GetNode() const { return *m_node; }
+    RectTransform& GetRectTransform() const;
+    // The runtime the node lives in; null for a node built outside one (plain unit tests).
+    Runtime* GetRuntime() const;
+
+    bool IsEnabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on a node that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    bool HasStarted() const { return m_started; }
+
+private:
+    friend class Node;
+    friend class Runtime;
+
+    Node* m_node = nullptr;
+    bool m_enabled = true;
+    bool m_created = false;
+    bool m_live = false; // OnEnable delivered and not yet matched by OnDisable
+    bool m_started = false;
+    bool m_destroyed = false;
+};
+
+} // namespace platform

@@ -1,0 +1,1 @@
+int mirabeck_testing_anchor = 0;
