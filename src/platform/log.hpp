@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Info, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+// The host's information and error logs. Every line is kept in memory (tests read them back) and, when
+// echo is on, written to stderr from the given level up.
+class Log {
+public:
+    void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    void Error(std::string_view text) { Write(LogLevel::Error, text); }
+    void Write(LogLevel level, std::string_view text);
+
+    void SetEcho(bool echo, LogLevel minimum = LogLevel::Info) {
+        m_echo = echo;
+        m_echoMinimum = minimum;
+    }
+    const std::vector<LogEntry>& Entries() const { return m_entries; }
+    bool Contains(std::string_view fragment) const;
+    bool HasErrors() const;
+    void Clear() { m_entries.clear(); }
+
+private:
+    std::vector<LogEntry> m_entries;
+    bool m_echo = false;
+    LogLevel m_echoMinimum = LogLevel::Info;
+};
+
+} // namespace platform
