@@ -1,0 +1,57 @@
+#include "platform/services/url_opener.hpp"
+
+#include <algorithm>
+#include <array>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kAllowedSchemes{"https://", "http://", "market://", "itms-apps://"};
+
+bool IsPlainLinkCharacter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u > 0x20 && u < 0x7f && c != '"' && c != '\'' && c != '\\' && c != '`' && c != '<' && c != '>';
+}
+
+} // namespace
+
+UrlOpener::UrlOpener(Log& log, Launcher launcher) : m_log(log), m_launcher(std::move(launcher)) {}
+
+bool UrlOpener::IsAllowed(std::string_view url) {
+    const bool knownScheme =
+        std::any_of(kAllowedSchemes.begin(), kAllowedSchemes.end(), [&](std::string_view s) {
+            return url.size() > s.size() && url.substr(0, s.size()) == s;
+        });
+    return knownScheme && std::all_of(url.begin(), url.end(), IsPlainLinkCharacter);
+}
+
+bool UrlOpener::Open(std::string_view url) {
+    if (!IsAllowed(url)) {
+        m_log.Error("refused to open a link that is not a plain web or store link: \"" +
+                    std::string(url.substr(0, 200)) + "\"");
+        return false;
+    }
+    m_log.Info("opening link " + std::string(url));
+    return m_launcher(std::string(url));
+}
+
+bool UrlOpener::LaunchWithSystemOpener(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        return false;
+    }
+    // xdg-open hands over to the browser and exits quickly; reap it so no zombie is left.
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/log.hpp"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Hands a link to the system's browser or store app. Only plain http, https and store links pass: anything
+// else (file:, javascript:, text with spaces or control characters, a leading '-') is refused and logged,
+// so a link from scene data can never become a local file, a command or an option.
+class UrlOpener {
+public:
+    // Starts the system opener with the link as its only argument.
+    using Launcher = std::function<bool(const std::string& url)>;
+
+    explicit UrlOpener(Log& log, Launcher launcher = LaunchWithSystemOpener);
+
+    // True when the link was handed over.
+    bool Open(std::string_view url);
+    static bool IsAllowed(std::string_view url);
+    // Runs xdg-open with an argument list, never through a shell.
+    static bool LaunchWithSystemOpener(const std::string& url);
+
+private:
+    Log& m_log;
+    Launcher m_launcher;
+};
+
+} // namespace platform
