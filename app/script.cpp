@@ -1,0 +1,186 @@
+#include "app/script.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+enum class Slot { Point, Number, Word };
+
+struct Grammar {
+    std::string_view name;
+    CommandKind kind;
+    std::vector<Slot> slots;
+};
+
+const std::array<Grammar, 10> kGrammar{{
+    {"wait", CommandKind::Wait, {Slot::Number}},
+    {"tap", CommandKind::Tap, {Slot::Point}},
+    {"drag", CommandKind::Drag, {Slot::Point, Slot::Point, Slot::Number}},
+    {"pinch", CommandKind::Pinch, {Slot::Point, Slot::Number, Slot::Number, Slot::Number}},
+    {"key", CommandKind::Key, {Slot::Word}},
+    {"pause", CommandKind::Pause, {}},
+    {"resume", CommandKind::Resume, {}},
+    {"shot", CommandKind::Shot, {Slot::Word}},
+    {"dump", CommandKind::DumpTree, {Slot::Word}},
+    {"expect-scene", CommandKind::ExpectScene, {Slot::Word}},
+}};
+
+std::optional<float> ParseNumber(std::string_view token) {
+    float value = 0.0f;
+    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (ec != std::errc{} || end != token.data() + token.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Matches tokens[at..] against slots[slot..], trying the longer form of a node point first.
+bool Match(const std::vector<std::string>& tokens, std::size_t at, const std::vector<Slot>& slots,
+           std::size_t slot, ScriptCommand& out) {
+    if (slot == slots.size()) {
+        return at == tokens.size();
+    }
+    if (at >= tokens.size()) {
+        return false;
+    }
+    const std::string& token = tokens[at];
+    switch (slots[slot]) {
+    case Slot::Number: {
+        const auto n = ParseNumber(token);
+        if (!n) {
+            return false;
+        }
+        out.numbers.push_back(*n);
+        if (Match(tokens, at + 1, slots, slot + 1, out)) {
+            return true;
+        }
+        out.numbers.pop_back();
+        return false;
+    }
+    case Slot::Word:
+        out.text = token;
+        return Match(tokens, at + 1, slots, slot + 1, out);
+    case Slot::Point:
+        break;
+    }
+    ScriptPoint point;
+    if (token.size() > 1 && token[0] == '@') {
+        point.isNode = true;
+        point.node = token.substr(1);
+        if (at + 2 < tokens.size()) {
+            const auto u = ParseNumber(tokens[at + 1]);
+            const auto v = ParseNumber(tokens[at + 2]);
+            if (u && v) {
+                point.fraction = {*u, *v};
+                out.points.push_back(point);
+                if (Match(tokens, at + 3, slots, slot + 1, out)) {
+                    return true;
+                }
+                out.points.pop_back();
+                point.fraction = {0.5f, 0.5f};
+            }
+        }
+        out.points.push_back(point);
+        if (Match(tokens, at + 1, slots, slot + 1, out)) {
+            return true;
+        }
+        out.points.pop_back();
+        return false;
+    }
+    const auto x = ParseNumber(token);
+    const auto y = at + 1 < tokens.size() ? ParseNumber(tokens[at + 1]) : std::nullopt;
+    if (!x || !y) {
+        return false;
+    }
+    point.pixel = {*x, *y};
+    out.points.push_back(point);
+    if (Match(tokens, at + 2, slots, slot + 1, out)) {
+        return true;
+    }
+    out.points.pop_back();
+    return false;
+}
+
+std::string Usage(const Grammar& g) {
+    std::string usage(g.name);
+    for (Slot s : g.slots) {
+        usage += s == Slot::Point ? " POINT" : s == Slot::Number ? " NUMBER" : " WORD";
+    }
+    return usage;
+}
+
+} // namespace
+
+bool IsScriptKeyName(std::string_view name) {
+    static constexpr std::array<std::string_view, 11> kNamed{
+        "Escape", "Space", "Enter", "Backspace", "Tab", "Left", "Right", "Up", "Down", "Delete", "Home"};
+    if (name.size() == 1) {
+        const char c = name[0];
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    }
+    for (std::string_view k : kNamed) {
+        if (k == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream lines{std::string(text)};
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        for (std::string w; words >> w;) {
+            tokens.push_back(w);
+        }
+        if (tokens.empty()) {
+            continue;
+        }
+        const std::string verb = tokens.front();
+        tokens.erase(tokens.begin());
+        const Grammar* grammar = nullptr;
+        for (const Grammar& g : kGrammar) {
+            if (g.name == verb) {
+                grammar = &g;
+                break;
+            }
+        }
+        if (grammar == nullptr) {
+            return platform::Error{"line " + std::to_string(number) + ": unknown command \"" + verb + "\""};
+        }
+        ScriptCommand command;
+        command.kind = grammar->kind;
+        command.line = number;
+        if (!Match(tokens, 0, grammar->slots, 0, command)) {
+            return platform::Error{"line " + std::to_string(number) + ": expected \"" + Usage(*grammar) +
+                                   "\""};
+        }
+        const bool negative =
+            std::any_of(command.numbers.begin(), command.numbers.end(), [](float n) { return n < 0; });
+        if (negative) {
+            return platform::Error{"line " + std::to_string(number) +
+                                   ": times and distances cannot be negative"};
+        }
+        if (command.kind == CommandKind::Key && !IsScriptKeyName(command.text)) {
+            return platform::Error{"line " + std::to_string(number) + ": unknown key \"" + command.text +
+                                   "\""};
+        }
+        if (command.kind == CommandKind::DumpTree && command.text != "tree") {
+            return platform::Error{"line " + std::to_string(number) + ": expected \"dump tree\""};
+        }
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+} // namespace app

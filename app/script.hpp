@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/math.hpp"
+#include "platform/result.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// A point of a script: screenshot pixels (origin top left) or a point of a named node's on-screen rectangle
+// at fractions from its top-left corner.
+struct ScriptPoint {
+    bool isNode = false;
+    platform::Vector2 pixel;
+    std::string node;
+    platform::Vector2 fraction{0.5f, 0.5f};
+};
+
+enum class CommandKind { Wait, Tap, Drag, Pinch, Key, Pause, Resume, Shot, DumpTree, ExpectScene };
+
+struct ScriptCommand {
+    CommandKind kind = CommandKind::Wait;
+    int line = 0;
+    std::vector<ScriptPoint> points; // tap: 1, drag: 2, pinch: the centre
+    std::vector<float> numbers;      // wait: seconds; drag: seconds; pinch: from, to, seconds
+    std::string text;                // key name, shot name, scene name
+};
+
+// Parses a whole script; an error names the line and what is wrong, and nothing of the script runs.
+platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text);
+
+// The key names a script may press.
+bool IsScriptKeyName(std::string_view name);
+
+} // namespace app
