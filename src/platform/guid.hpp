@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// A random 128-bit identifier. Two made in the same instant still differ: the random device is mixed with
+// a process-wide counter.
+struct Guid {
+    std::array<std::uint8_t, 16> bytes{};
+
+    static Guid NewGuid();
+    // The four 32-bit words xor-ed together.
+    int GetHashCode() const;
+    // Lower-case hex in 8-4-4-4-12 groups.
+    std::string ToString() const;
+    friend bool operator==(const Guid& a, const Guid& b) = default;
+};
+
+} // namespace platform
