@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/result.hpp"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class AudioClip;
+struct Sprite;
+class Texture;
+
+// Sprites, textures and audio clips from assetsDir/resources by path without extension ("ui/home",
+// "audio/sfx/pop"). PNG files give textures and sprites, WAV files clips. Everything loaded is kept for
+// the run, so a second request gives the same object.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path resourcesDir);
+
+    const std::filesystem::path& GetDirectory() const { return m_directory; }
+
+    // The whole picture with its pivot at the centre, one pixel per unit; a sidecar "<path>.sprite.json"
+    // ({"rect": [x, y, w, h], "pivot": [x, y], "pixelsPerUnit": p}) says otherwise.
+    Result<std::shared_ptr<Sprite>> LoadSprite(std::string_view path);
+    Result<std::shared_ptr<Texture>> LoadTexture(std::string_view path);
+    Result<std::shared_ptr<AudioClip>> LoadAudioClip(std::string_view path);
+    // Every resource of the kind directly in the folder, in file-name order; an empty list for a missing
+    // folder.
+    std::vector<std::shared_ptr<Sprite>> LoadAllSprites(std::string_view folder);
+    std::vector<std::shared_ptr<Texture>> LoadAllTextures(std::string_view folder);
+    std::vector<std::shared_ptr<AudioClip>> LoadAllAudioClips(std::string_view folder);
+
+    // The path a loaded resource was requested by ("" for one that did not come from here).
+    std::string PathOf(const void* resource) const;
+
+private:
+    template <class T> struct Cache { std::map<std::string, std::shared_ptr<T>, std::less<>> byPath; };
+    std::vector<std::string> ListFolder(std::string_view folder, std::string_view extension) const;
+
+    std::filesystem::path m_directory;
+    Cache<Sprite> m_sprites;
+    Cache<Texture> m_textures;
+    Cache<AudioClip> m_clips;
+};
+
+} // namespace platform
