@@ -1,0 +1,147 @@
+#include "platform/render/draw_list.hpp"
+
+#include "platform/canvas_group.hpp"
+#include "platform/image.hpp"
+#include "platform/mask.hpp"
+#include "platform/node.hpp"
+#include "platform/rect_transform.hpp"
+#include "platform/sprite.hpp"
+#include "platform/text.hpp"
+#include "platform/texture.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+struct Context {
+    float alpha = 1.0f;
+    Rect clip;
+    bool clipped = false;
+};
+
+Rect Bounds(const Vector2 (&corners)[4]) {
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.XMin(), b.XMin());
+    const float y0 = std::max(a.YMin(), b.YMin());
+    const float x1 = std::min(a.XMax(), b.XMax());
+    const float y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void SetCorners(DrawQuad& quad, const Affine2& toWorld, const Rect& local) {
+    quad.corners[0] = toWorld.Apply({local.XMin(), local.YMin()});
+    quad.corners[1] = toWorld.Apply({local.XMin(), local.YMax()});
+    quad.corners[2] = toWorld.Apply({local.XMax(), local.YMax()});
+    quad.corners[3] = toWorld.Apply({local.XMax(), local.YMin()});
+}
+
+void AddImage(const Image& image, const Context& context, DrawList& out) {
+    const RectTransform& rt = image.GetRectTransform();
+    DrawQuad quad;
+    SetCorners(quad, rt.LocalToWorld(), rt.GetRect());
+    quad.color = image.GetColor();
+    quad.color.a *= context.alpha;
+    quad.clip = context.clip;
+    quad.clipped = context.clipped;
+    Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    if (const Sprite* sprite = image.GetSprite().get(); sprite != nullptr && sprite->texture != nullptr) {
+        const Texture& texture = *sprite->texture;
+        quad.texture = &texture;
+        quad.textureOwner = sprite->texture;
+        const float w = static_cast<float>(texture.GetWidth());
+        const float h = static_cast<float>(texture.GetHeight());
+        uvRect = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
+    }
+    quad.uv[0] = {uvRect.XMin(), uvRect.YMin()};
+    quad.uv[1] = {uvRect.XMin(), uvRect.YMax()};
+    quad.uv[2] = {uvRect.XMax(), uvRect.YMax()};
+    quad.uv[3] = {uvRect.XMax(), uvRect.YMin()};
+    out.Add(quad);
+}
+
+// Places the text's own pixels in its rectangle: the line keeps its pixel size, so in local units it is
+// its measured size divided by the world scale.
+void AddText(const Text& text, const Context& context, TextMeasurer& measurer, DrawList& out) {
+    if (text.GetText().empty()) {
+        return;
+    }
+    const RectTransform& rt = text.GetRectTransform();
+    const Vector2 scale = rt.GetLossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) {
+        return;
+    }
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.GetSize()) * std::fabs(scale.y))));
+    const Vector2 measured = measurer.Measure(text.GetText(), pixelSize);
+    const Vector2 size{measured.x / std::fabs(scale.x), measured.y / std::fabs(scale.y)};
+    const Rect r = rt.GetRect();
+    const int anchor = static_cast<int>(text.GetAlignment());
+    const int column = anchor % 3;
+    const int row = anchor / 3; // 0 upper, 1 middle, 2 lower
+    const float x = r.XMin() + (r.width - size.x) * (static_cast<float>(column) * 0.5f);
+    const float y = r.YMax() - size.y - (r.height - size.y) * (static_cast<float>(row) * 0.5f);
+    DrawQuad quad;
+    quad.text = &text;
+    quad.textPixelSize = pixelSize;
+    SetCorners(quad, rt.LocalToWorld(), {x, y, size.x, size.y});
+    quad.uv[0] = {0.0f, 0.0f};
+    quad.uv[1] = {0.0f, 1.0f};
+    quad.uv[2] = {1.0f, 1.0f};
+    quad.uv[3] = {1.0f, 0.0f};
+    quad.color = text.GetColor();
+    quad.color.a *= context.alpha;
+    quad.clip = context.clip;
+    quad.clipped = context.clipped;
+    out.Add(quad);
+}
+
+void AddNode(const Node& node, Context context, TextMeasurer& measurer, DrawList& out) {
+    if (!node.IsActiveSelf()) {
+        return;
+    }
+    if (const auto* group = node.GetComponent<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
+        context.alpha *= group->GetAlpha();
+    }
+    if (context.alpha <= 0.0f) {
+        return;
+    }
+    if (const auto* mask = node.GetComponent<Mask>(); mask != nullptr && mask->IsEnabled()) {
+        Vector2 corners[4];
+        node.GetRectTransform().GetWorldCorners(corners);
+        const Rect bounds = Bounds(corners);
+        context.clip = context.clipped ? Intersect(context.clip, bounds) : bounds;
+        context.clipped = true;
+    }
+    if (const auto* image = node.GetComponent<Image>(); image != nullptr && image->IsEnabled()) {
+        AddImage(*image, context, out);
+    }
+    if (const auto* text = node.GetComponent<Text>(); text != nullptr && text->IsEnabled()) {
+        AddText(*text, context, measurer, out);
+    }
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+        AddNode(node.GetChild(i), context, measurer, out);
+    }
+}
+
+} // namespace
+
+void BuildDrawList(std::span<Node* const> canvasRootsInOrder, TextMeasurer& measurer, DrawList& out) {
+    out.Clear();
+    for (const Node* root : canvasRootsInOrder) {
+        AddNode(*root, Context{}, measurer, out);
+    }
+}
+
+} // namespace platform

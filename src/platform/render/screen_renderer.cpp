@@ -1,0 +1,92 @@
+#include "platform/render/screen_renderer.hpp"
+
+#include "platform/canvas.hpp"
+#include "platform/log.hpp"
+#include "platform/node.hpp"
+#include "platform/render/sdl_drawer.hpp"
+#include "platform/scene.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr Color kBackground{1.0f, 1.0f, 1.0f, 1.0f};
+
+int SortOrder(const Node* node) { return node->GetComponent<Canvas>()->GetSortOrder(); }
+
+} // namespace
+
+void CollectAllCanvasRoots(Runtime& runtime, std::vector<Node*>& persistentScratch, std::vector<Node*>& sceneScratch,
+                           std::vector<Node*>& out) {
+    CollectCanvasRoots(runtime.GetPersistentRoot(), persistentScratch);
+    sceneScratch.clear();
+    if (Scene* scene = runtime.GetActiveScene()) {
+        CollectCanvasRoots(scene->GetRoot(), sceneScratch);
+    }
+    out.clear();
+    std::merge(persistentScratch.begin(), persistentScratch.end(), sceneScratch.begin(), sceneScratch.end(),
+               std::back_inserter(out), [](const Node* a, const Node* b) { return SortOrder(a) < SortOrder(b); });
+}
+
+ScreenRenderer::ScreenRenderer(SDL_Renderer* windowRenderer, Log& log)
+    : m_renderer(windowRenderer), m_drawer(std::make_unique<SdlDrawer>(windowRenderer, log)) {}
+
+ScreenRenderer::ScreenRenderer(int width, int height, Log& log) {
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    m_ownsRenderer = true;
+    if (m_renderer == nullptr) {
+        log.Error(std::string("cannot make a software surface to draw on: ") + SDL_GetError());
+        return;
+    }
+    m_drawer = std::make_unique<SdlDrawer>(m_renderer, log);
+}
+
+ScreenRenderer::~ScreenRenderer() {
+    m_drawer.reset();
+    if (m_ownsRenderer) {
+        SDL_DestroyRenderer(m_renderer);
+        SDL_FreeSurface(m_surface);
+    }
+}
+
+const DrawList& ScreenRenderer::BuildFrame(Runtime& runtime) {
+    CollectAllCanvasRoots(runtime, m_persistentCanvases, m_sceneCanvases, m_canvases);
+    BuildDrawList(m_canvases, *m_drawer, m_list);
+    return m_list;
+}
+
+void ScreenRenderer::RenderFrame(Runtime& runtime) {
+    const bool headless = m_ownsRenderer;
+    if (m_drawer == nullptr || (headless && !m_requested)) {
+        return;
+    }
+    m_requested = false;
+    BuildFrame(runtime);
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, nullptr, &height);
+    m_drawer->Draw(m_list, height, kBackground);
+    m_drawn = true;
+    if (!headless) {
+        SDL_RenderPresent(m_renderer);
+    }
+}
+
+std::optional<Texture> ScreenRenderer::ReadScreen() {
+    if (!m_drawn) {
+        return std::nullopt;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    if (!m_ownsRenderer) {
+        // A window's back buffer is undefined after it was presented: draw the last frame into it again.
+        m_drawer->Draw(m_list, height, kBackground);
+    }
+    return m_drawer->ReadScreen(width, height);
+}
+
+} // namespace platform

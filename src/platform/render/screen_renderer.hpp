@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/render/draw_list.hpp"
+#include "platform/runtime.hpp"
+#include "platform/texture.hpp"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform {
+
+class SdlDrawer;
+
+// Draws the kept-alive and scene canvases, together in sort order, onto a window or, headless, onto a
+// software surface that gives the same pixels on every machine. A headless renderer draws only the frames
+// that something asked for (a screenshot, a screen capture): software drawing is slow and nobody sees
+// the other frames.
+class ScreenRenderer final : public FrameRenderer {
+public:
+    // Draws into a window's renderer every frame and presents it.
+    ScreenRenderer(SDL_Renderer* windowRenderer, Log& log);
+    // Draws into a software surface of the given size, on request.
+    ScreenRenderer(int width, int height, Log& log);
+    ~ScreenRenderer() override;
+
+    void RenderFrame(Runtime& runtime) override;
+    // Makes the next RenderFrame draw (headless renderers skip frames nobody asked for).
+    void RequestFrame() { m_requested = true; }
+    // The last drawn frame, or nothing before the first.
+    std::optional<Texture> ReadScreen();
+    // Builds the draw list of the runtime's canvases without drawing it.
+    const DrawList& BuildFrame(Runtime& runtime);
+
+private:
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    bool m_ownsRenderer = false;
+    bool m_requested = false;
+    bool m_drawn = false;
+    std::unique_ptr<SdlDrawer> m_drawer;
+    DrawList m_list;
+    std::vector<Node*> m_persistentCanvases;
+    std::vector<Node*> m_sceneCanvases;
+    std::vector<Node*> m_canvases;
+};
+
+// The canvas roots of the kept-alive nodes and of the active scene, merged by sort order (kept-alive
+// first among equals).
+void CollectAllCanvasRoots(Runtime& runtime, std::vector<Node*>& persistentScratch, std::vector<Node*>& sceneScratch,
+                           std::vector<Node*>& out);
+
+} // namespace platform

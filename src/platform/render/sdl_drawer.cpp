@@ -1,0 +1,211 @@
+#include "platform/render/sdl_drawer.hpp"
+
+#include "platform/log.hpp"
+#include "platform/text.hpp"
+#include "platform/texture.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kFontCandidates[] = {
+    "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+// Frames a text line may go unshown before its pixels are dropped.
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::string TextKey(const DrawQuad& quad) {
+    const Color c = quad.text->GetColor();
+    std::string key = quad.text->GetText();
+    key += '\x1f';
+    key += std::to_string(quad.textPixelSize);
+    key += '/';
+    key += std::to_string(ToByte(c.r) << 16 | ToByte(c.g) << 8 | ToByte(c.b));
+    return key;
+}
+
+} // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Log& log) : m_renderer(renderer), m_log(log) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        m_log.Error(std::string("text drawing is off: ") + TTF_GetError());
+    }
+    for (const char* candidate : kFontCandidates) {
+        if (std::filesystem::exists(candidate)) {
+            m_fontPath = candidate;
+            break;
+        }
+    }
+    if (m_fontPath.empty()) {
+        m_log.Error("no font found (install fonts-sil-andika or fonts-dejavu-core); texts are not drawn");
+    }
+    const std::uint32_t white = 0xffffffffu;
+    m_white = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    SDL_UpdateTexture(m_white, nullptr, &white, 4);
+    SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
+}
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [texture, cached] : m_textures) {
+        SDL_DestroyTexture(cached.handle);
+    }
+    for (auto& [key, cached] : m_texts) {
+        SDL_DestroyTexture(cached.handle);
+    }
+    for (auto& [size, font] : m_fonts) {
+        TTF_CloseFont(font);
+    }
+    SDL_DestroyTexture(m_white);
+}
+
+TTF_Font* SdlDrawer::Font(int pixelSize) {
+    if (m_fontPath.empty() || TTF_WasInit() == 0) {
+        return nullptr;
+    }
+    auto it = m_fonts.find(pixelSize);
+    if (it == m_fonts.end()) {
+        it = m_fonts.emplace(pixelSize, TTF_OpenFont(m_fontPath.c_str(), pixelSize)).first;
+    }
+    return it->second;
+}
+
+Vector2 SdlDrawer::Measure(std::string_view text, int pixelSize) {
+    TTF_Font* font = Font(pixelSize);
+    int w = 0;
+    int h = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) {
+        return {0.0f, 0.0f};
+    }
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+SDL_Texture* SdlDrawer::Upload(const DrawQuad& quad) {
+    if (quad.texture == nullptr) {
+        return m_white;
+    }
+    CachedTexture& cached = m_textures[quad.texture];
+    const auto owner = cached.owner.lock();
+    const bool stale = owner.get() != quad.texture || cached.handle == nullptr;
+    if (stale) {
+        SDL_DestroyTexture(cached.handle);
+        cached.owner = quad.textureOwner;
+        cached.handle = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                          quad.texture->GetWidth(), quad.texture->GetHeight());
+        SDL_SetTextureBlendMode(cached.handle, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.handle, quad.texture->GetFilterMode() == FilterMode::Point
+                                                   ? SDL_ScaleModeNearest
+                                                   : SDL_ScaleModeLinear);
+    }
+    if (stale || cached.version != quad.texture->GetVersion()) {
+        // Rows go up as stored; the quads' texture coordinates are flipped to match instead.
+        SDL_UpdateTexture(cached.handle, nullptr, quad.texture->GetRawData().data(), quad.texture->GetWidth() * 4);
+        cached.version = quad.texture->GetVersion();
+    }
+    return cached.handle;
+}
+
+SDL_Texture* SdlDrawer::TextTexture(const DrawQuad& quad) {
+    CachedText& cached = m_texts[TextKey(quad)];
+    cached.lastFrame = m_frame;
+    if (cached.handle == nullptr) {
+        TTF_Font* font = Font(quad.textPixelSize);
+        if (font == nullptr) {
+            return nullptr;
+        }
+        const Color c = quad.text->GetColor();
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, quad.text->GetText().c_str(),
+                                                      SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), 255});
+        if (surface == nullptr) {
+            return nullptr;
+        }
+        cached.handle = SDL_CreateTextureFromSurface(m_renderer, surface);
+        SDL_FreeSurface(surface);
+        SDL_SetTextureBlendMode(cached.handle, SDL_BLENDMODE_BLEND);
+    }
+    return cached.handle;
+}
+
+void SdlDrawer::Draw(const DrawList& list, int screenHeight, Color background) {
+    ++m_frame;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    SDL_RenderClear(m_renderer);
+    const float height = static_cast<float>(screenHeight);
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    for (const DrawQuad& quad : list.GetQuads()) {
+        SDL_Texture* texture = quad.text != nullptr ? TextTexture(quad) : Upload(quad);
+        if (texture == nullptr) {
+            continue;
+        }
+        if (quad.clipped) {
+            const SDL_Rect clip{static_cast<int>(std::floor(quad.clip.XMin())),
+                                static_cast<int>(std::floor(height - quad.clip.YMax())),
+                                static_cast<int>(std::ceil(quad.clip.width)),
+                                static_cast<int>(std::ceil(quad.clip.height))};
+            if (clip.w <= 0 || clip.h <= 0) {
+                continue;
+            }
+            SDL_RenderSetClipRect(m_renderer, &clip);
+        } else {
+            SDL_RenderSetClipRect(m_renderer, nullptr);
+        }
+        const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i) {
+            // Text surfaces are stored top row first, textures bottom row first.
+            const float v = quad.text != nullptr ? 1.0f - quad.uv[i].y : quad.uv[i].y;
+            vertices[i] = SDL_Vertex{SDL_FPoint{quad.corners[i].x, height - quad.corners[i].y}, color,
+                                     SDL_FPoint{quad.uv[i].x, v}};
+        }
+        SDL_RenderGeometry(m_renderer, texture, vertices, 4, kIndices, 6);
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    DropUnused();
+}
+
+void SdlDrawer::DropUnused() {
+    std::erase_if(m_texts, [&](auto& entry) {
+        if (m_frame - entry.second.lastFrame <= kTextKeepFrames) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.handle);
+        return true;
+    });
+    std::erase_if(m_textures, [](auto& entry) {
+        if (!entry.second.owner.expired()) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.handle);
+        return true;
+    });
+}
+
+Texture SdlDrawer::ReadScreen(int width, int height) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3);
+    Texture screen(width, height);
+    auto out = screen.GetRawData();
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* src = rgb.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 3;
+        std::uint8_t* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+        for (int x = 0; x < width; ++x) {
+            dst[x * 4 + 0] = src[x * 3 + 0];
+            dst[x * 4 + 1] = src[x * 3 + 1];
+            dst[x * 4 + 2] = src[x * 3 + 2];
+            dst[x * 4 + 3] = 255;
+        }
+    }
+    return screen;
+}
+
+} // namespace platform
