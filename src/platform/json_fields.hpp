@@ -61,7 +61,9 @@ public:
 
 protected:
     // Sets member `name` of the current object, or appends to the current list when name is empty.
-    void Put(std::string_view name, nlohmann::ordered_json value);
+    nlohmann::ordered_json& Put(std::string_view name, nlohmann::ordered_json value);
+    // A float as the shortest decimal that reads back to the same float; whole numbers without a fraction.
+    static nlohmann::ordered_json FloatJson(float value);
     void NotInRecord(std::string_view name);
     JsonFieldTrail& Trail() { return m_trail; }
 
@@ -119,7 +121,8 @@ private:
     };
     void ReadObject(const nlohmann::ordered_json& object, RecordRef& record,
                     std::span<const std::string_view> reserved);
-    template <std::size_t N> void ReadFloats(std::string_view name, float (&out)[N], std::string_view what);
+    // Reads member `name` as an array of exactly out.size() numbers; false (and an error) when it is not one.
+    bool ReadNumbers(std::string_view name, std::span<float> out, std::string_view shape);
 
     const nlohmann::ordered_json* m_root;
     const nlohmann::ordered_json* m_element = nullptr;
