@@ -75,7 +75,10 @@ private:
     FrameTouch* Find(int id);
 
     std::vector<Event> m_queue;
-    std::vector<Event> m_waiting;
+    std::vector<Event> m_waiting; // held back to the next frame
+    // Per-frame scratch, kept for its capacity.
+    std::vector<Event> m_frameEvents;
+    std::vector<int> m_heldIds;
     std::vector<FrameTouch> m_frameTouches;
     std::vector<Touch> m_touches;
     std::vector<Key> m_queuedKeys;

@@ -84,8 +84,9 @@ private:
     };
 
     Press* Find(int pointerId);
+    static void Send(const Press& press, PointerEventType type, const PointerEventData& data);
     void Move(Press& press, Vector2 position);
-    void Release(Press& press, Vector2 position, std::span<Node* const> canvasRoots);
+    void Release(const Press& press, Vector2 position, std::span<Node* const> canvasRoots);
 
     float m_dragThreshold = 10.0f;
     std::vector<Press> m_presses;

@@ -1,0 +1,25 @@
+#include "platform/mask.hpp"
+
+#include "platform/fields.hpp"
+#include "platform/node.hpp"
+#include "platform/rect_transform.hpp"
+
+namespace platform {
+
+void Mask::VisitFields(FieldVisitor& visitor) {
+    bool enabled = IsEnabled();
+    Field(visitor, "enabled", enabled);
+    SetEnabled(enabled);
+}
+
+bool IsInsideMasks(const Node& node, Vector2 screen) {
+    for (const Node* n = &node; n != nullptr; n = n->GetParent()) {
+        const Mask* mask = n->GetComponent<Mask>();
+        if (mask != nullptr && mask->IsEnabled() && !n->GetRectTransform().ContainsScreenPoint(screen)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace platform
