@@ -1,0 +1,199 @@
+#include "platform/files.hpp"
+
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sys/resource.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "mirabeck-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    // Everything in the folder: a failed write must leave no temporary file behind.
+    std::vector<std::string> Listing(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_root;
+};
+
+TEST_F(FilesTest, CreatesTheDataFolderAndResolvesRelativePathsInIt) {
+    Files files(m_root / "data" / "nested");
+    EXPECT_TRUE(fs::is_directory(m_root / "data" / "nested"));
+    ASSERT_TRUE(files.WriteAllText("coloring.txt", "{}").Ok());
+    EXPECT_TRUE(fs::exists(m_root / "data" / "nested" / "coloring.txt"));
+    EXPECT_TRUE(files.Exists(Files::Combine(files.GetPersistentDataPath(), "coloring.txt")));
+}
+
+TEST_F(FilesTest, TextAndBytesRoundTripAndWritesReplace) {
+    Files files(m_root);
+    const std::string text = "Farben \xC3\xBC\n\0zero"s;
+    ASSERT_TRUE(files.WriteAllText("a.txt", "old and longer").Ok());
+    ASSERT_TRUE(files.WriteAllText("a.txt", text).Ok());
+    EXPECT_EQ(files.ReadAllText("a.txt").Value(), text);
+
+    std::vector<std::uint8_t> bytes(200000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    ASSERT_TRUE(files.WriteAllBytes("b.png", bytes).Ok());
+    EXPECT_EQ(files.ReadAllBytes("b.png").Value(), bytes);
+    ASSERT_TRUE(files.WriteAllBytes("empty", {}).Ok());
+    EXPECT_TRUE(files.ReadAllBytes("empty").Value().empty());
+    EXPECT_EQ(Listing(m_root), (std::vector<std::string>{"a.txt", "b.png", "empty"}));
+}
+
+TEST_F(FilesTest, ReadingDropsAByteOrderMark) {
+    Files files(m_root);
+    ASSERT_TRUE(files.WriteAllText("bom.txt", "\xEF\xBB\xBF{}").Ok());
+    EXPECT_EQ(files.ReadAllText("bom.txt").Value(), "{}");
+}
+
+TEST_F(FilesTest, ExistsDeleteAndMove) {
+    Files files(m_root);
+    EXPECT_FALSE(files.Exists("x"));
+    EXPECT_TRUE(files.Delete("x").Ok()) << "deleting a missing file is no failure";
+    ASSERT_TRUE(files.WriteAllText("x", "1").Ok());
+    EXPECT_TRUE(files.Exists("x"));
+    EXPECT_FALSE(files.Exists(m_root)) << "a folder is not a file";
+    ASSERT_TRUE(files.Move("x", "y").Ok());
+    EXPECT_FALSE(files.Exists("x"));
+    EXPECT_EQ(files.ReadAllText("y").Value(), "1");
+    ASSERT_TRUE(files.Delete("y").Ok());
+    EXPECT_FALSE(files.Exists("y"));
+    const auto moved = files.Move("missing", "z");
+    ASSERT_FALSE(moved.Ok());
+    EXPECT_NE(moved.ErrorMessage().find("missing"), std::string::npos);
+}
+
+TEST_F(FilesTest, ReadingAMissingFileNamesThePathAndTheReason) {
+    Files files(m_root);
+    const auto read = files.ReadAllText("nope.txt");
+    ASSERT_FALSE(read.Ok());
+    EXPECT_NE(read.ErrorMessage().find((m_root / "nope.txt").string()), std::string::npos);
+    EXPECT_NE(read.ErrorMessage().find("No such file"), std::string::npos) << read.ErrorMessage();
+}
+
+struct FailingWrite {
+    const char* label;
+    const char* target; // relative to the folder
+    const char* reason;
+};
+
+class FilesWriteFailure : public FilesTest, public ::testing::WithParamInterface<FailingWrite> {};
+
+// Permissions do not stop root, so the failures come from the shape of the file system.
+TEST_P(FilesWriteFailure, LeavesEverythingAsItWasAndSaysWhy) {
+    Files files(m_root);
+    ASSERT_TRUE(files.WriteAllText("save.txt", "previous").Ok());
+    fs::create_directory(m_root / "folder");
+    const auto before = Listing(m_root);
+
+    const auto result = files.WriteAllText(GetParam().target, "new");
+    ASSERT_FALSE(result.Ok());
+    EXPECT_NE(result.ErrorMessage().find((m_root / GetParam().target).string()), std::string::npos);
+    EXPECT_NE(result.ErrorMessage().find(GetParam().reason), std::string::npos) << result.ErrorMessage();
+    EXPECT_EQ(Listing(m_root), before);
+    EXPECT_TRUE(fs::is_directory(m_root / "folder"));
+    EXPECT_EQ(files.ReadAllText("save.txt").Value(), "previous");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FilesWriteFailure,
+                         ::testing::Values(FailingWrite{"target is a folder", "folder", "Is a directory"},
+                                           FailingWrite{"under a regular file", "save.txt/inner",
+                                                        "Not a directory"},
+                                           FailingWrite{"folder missing", "absent/save.txt", "No such file"}),
+                         [](const auto& param) {
+                             std::string name = param.param.label;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+// A file size limit makes the write itself fail half way, as a full disk would.
+class FilesSizeLimit : public FilesTest {
+protected:
+    void SetUp() override {
+        FilesTest::SetUp();
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &m_saved), 0);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    void TearDown() override {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+        FilesTest::TearDown();
+    }
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST_F(FilesSizeLimit, AWriteThatRunsOutOfSpaceKeepsThePreviousFile) {
+    Files files(m_root);
+    ASSERT_TRUE(files.WriteAllText("save.txt", "previous").Ok());
+    rlimit small = m_saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    const auto result = files.WriteAllText("save.txt", std::string(4096, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &m_saved);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_NE(result.ErrorMessage().find("save.txt: File too large"), std::string::npos)
+        << result.ErrorMessage();
+    EXPECT_EQ(files.ReadAllText("save.txt").Value(), "previous");
+    EXPECT_EQ(Listing(m_root), std::vector<std::string>{"save.txt"});
+}
+
+class FilesDefaultPath : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Save("XDG_DATA_HOME", m_xdg);
+        Save("HOME", m_home);
+    }
+    void TearDown() override {
+        Restore("XDG_DATA_HOME", m_xdg);
+        Restore("HOME", m_home);
+    }
+    static void Save(const char* name, std::optional<std::string>& slot) {
+        if (const char* value = std::getenv(name)) {
+            slot = value;
+        }
+    }
+    static void Restore(const char* name, const std::optional<std::string>& slot) {
+        if (slot) {
+            ::setenv(name, slot->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    std::optional<std::string> m_xdg;
+    std::optional<std::string> m_home;
+};
+
+TEST_F(FilesDefaultPath, FollowsXdgDataHomeElseHome) {
+    ::setenv("HOME", "/home/kid", 1);
+    ::setenv("XDG_DATA_HOME", "/data/here", 1);
+    EXPECT_EQ(Files::DefaultDataPath(), fs::path("/data/here/mirabeck-coloring"));
+    ::setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    EXPECT_EQ(Files::DefaultDataPath(), fs::path("/home/kid/.local/share/mirabeck-coloring"));
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Files::DefaultDataPath(), fs::path("/home/kid/.local/share/mirabeck-coloring"));
+}
+
+} // namespace
+} // namespace platform
