@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace platform {
 namespace {
@@ -16,6 +17,11 @@ struct ScaleCase {
     Vector2 screen;
     float expected;
 };
+
+// Names the case in test listings in place of its bytes.
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CanvasScalingTest : public ::testing::TestWithParam<ScaleCase> {};
 

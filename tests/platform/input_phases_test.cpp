@@ -1,6 +1,7 @@
 #include "platform/input.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ struct PhaseCase {
     std::vector<std::vector<Push>> frames; // events queued before each frame
     std::vector<std::string> expected;     // the frame's touches as "id:Phase@x,y+dx,dy"
 };
+
+// Names the case in test listings in place of its bytes.
+void PrintTo(const PhaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string Describe(const Input& input) {
     static constexpr const char* kPhases[] = {"Began", "Moved", "Stationary", "Ended", "Canceled"};

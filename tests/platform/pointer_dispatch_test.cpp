@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct MutationCase {
     std::string firstDispatch;
     std::string secondDispatch;
 };
+
+// Names the case in test listings in place of its bytes.
+void PrintTo(const MutationCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointerDispatchTest : public ::testing::TestWithParam<MutationCase> {};
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,11 @@ struct GestureCase {
     float dragThreshold = 10.0f;
 };
 
+// Names the case in test listings in place of its bytes.
+void PrintTo(const GestureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PointerGestureTest : public ::testing::TestWithParam<GestureCase> {};
 
 // A button over (100, 100)-(200, 200).
@@ -191,6 +197,11 @@ struct HitCase {
     std::function<void(PointerFixture&)> build; // the scene; a tap lands at (150, 150)
     std::string expected;
 };
+
+// Names the case in test listings in place of its bytes.
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PointerHitTest : public ::testing::TestWithParam<HitCase> {};
 
