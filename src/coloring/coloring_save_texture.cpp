@@ -1,0 +1,128 @@
+#include "coloring/coloring_save_texture.hpp"
+
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+#include "platform/png.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Mirabeck::Coloring {
+namespace {
+
+// Line art is large flat areas: unfiltered rows at a low zlib level encode several times faster than the
+// library's adaptive filters at its default level, and the files come out no larger (bench/artwork).
+constexpr platform::PngOptions kArtworkPng{platform::PngFilter::None, 1};
+
+constexpr std::string_view kAsideMark = ".damaged";
+
+} // namespace
+
+ColoringSaveTexture::ColoringSaveTexture(platform::Files& files, platform::Log& log)
+    : m_files(files), m_log(log) {}
+
+std::string ColoringSaveTexture::FileName(std::string_view filePrefix, std::string_view gameIndex,
+                                          std::string_view level) {
+    std::string name(filePrefix);
+    name.append(gameIndex).append("_").append(level).append(".png");
+    return name;
+}
+
+platform::Result<void> ColoringSaveTexture::SaveTextureToFile(const platform::Texture& texture,
+                                                              std::string_view gameIndex,
+                                                              std::string_view level) {
+    if (auto written = WritePng(texture, FileName(kArtworkPrefix, gameIndex, level)); !written) {
+        return written;
+    }
+    return ResizeAndSave(texture, gameIndex, level, kThumbnailSize, kThumbnailSize);
+}
+
+platform::Result<platform::Texture> ColoringSaveTexture::LoadTexture(std::string_view gameIndex,
+                                                                     std::string_view level,
+                                                                     std::string_view filePrefix) const {
+    auto bytes = m_files.ReadAllBytes(FileName(filePrefix, gameIndex, level));
+    if (!bytes) {
+        return platform::Error{bytes.ErrorMessage()};
+    }
+    return platform::DecodePng(bytes.Value());
+}
+
+bool ColoringSaveTexture::IsExist(std::string_view gameIndex, std::string_view level,
+                                  std::string_view filePrefix) const {
+    return m_files.Exists(FileName(filePrefix, gameIndex, level));
+}
+
+std::optional<platform::Texture> ColoringSaveTexture::LoadSavedTexture(std::string_view gameIndex,
+                                                                       std::string_view level,
+                                                                       std::string_view filePrefix) {
+    if (!IsExist(gameIndex, level, filePrefix)) {
+        return std::nullopt;
+    }
+    auto loaded = LoadTexture(gameIndex, level, filePrefix);
+    if (loaded) {
+        return std::move(loaded).Value();
+    }
+    const std::string name = FileName(filePrefix, gameIndex, level);
+    const std::string aside = FreeAsideName(name);
+    const auto moved = m_files.Move(name, aside);
+    m_log.Error("saved picture " + name + " does not decode (" + loaded.ErrorMessage() + "); " +
+                (moved ? "kept as " + aside : "could not move it aside: " + moved.ErrorMessage()));
+    return std::nullopt;
+}
+
+void ColoringSaveTexture::CopyTexture(const platform::Texture& source, platform::Texture& target) {
+    const std::size_t sourceRow = static_cast<std::size_t>(source.GetWidth()) * 4;
+    const std::size_t targetRow = static_cast<std::size_t>(target.GetWidth()) * 4;
+    const auto from = source.GetRawData();
+    const auto to = target.GetRawData();
+    for (int y = 0; y < source.GetHeight(); ++y) {
+        std::memcpy(to.data() + y * targetRow, from.data() + y * sourceRow, sourceRow);
+    }
+}
+
+platform::Texture ColoringSaveTexture::Resize(const platform::Texture& source, int targetWidth,
+                                              int targetHeight) {
+    platform::Texture result(targetWidth, targetHeight);
+    const float width = static_cast<float>(source.GetWidth());
+    const float height = static_cast<float>(source.GetHeight());
+    const float stepU = (1.0f / width) * (width / static_cast<float>(targetWidth));
+    const float stepV = (1.0f / height) * (height / static_cast<float>(targetHeight));
+    std::vector<platform::Color> pixels(static_cast<std::size_t>(targetWidth) * targetHeight);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const int column = static_cast<int>(i % targetWidth);
+        const int row = static_cast<int>(i / targetWidth);
+        pixels[i] =
+            source.GetPixelBilinear(stepU * static_cast<float>(column), stepV * static_cast<float>(row));
+    }
+    result.SetPixels(pixels);
+    result.Apply();
+    return result;
+}
+
+platform::Result<void> ColoringSaveTexture::ResizeAndSave(const platform::Texture& texture,
+                                                          std::string_view gameIndex, std::string_view level,
+                                                          int targetWidth, int targetHeight) {
+    return WritePng(Resize(texture, targetWidth, targetHeight), FileName(kThumbnailPrefix, gameIndex, level));
+}
+
+platform::Result<void> ColoringSaveTexture::WritePng(const platform::Texture& texture,
+                                                     const std::string& fileName) {
+    auto encoded = platform::EncodePng(texture, kArtworkPng);
+    platform::Result<void> written =
+        encoded ? m_files.WriteAllBytes(fileName, encoded.Value()) : platform::Error{encoded.ErrorMessage()};
+    if (!written) {
+        m_log.Error("could not save " + fileName + ": " + written.ErrorMessage());
+    }
+    return written;
+}
+
+std::string ColoringSaveTexture::FreeAsideName(const std::string& fileName) const {
+    const std::string stem = fileName.substr(0, fileName.size() - std::string_view(".png").size());
+    std::string aside = stem + std::string(kAsideMark) + ".png";
+    for (int n = 2; m_files.Exists(aside); ++n) {
+        aside = stem + std::string(kAsideMark) + std::to_string(n) + ".png";
+    }
+    return aside;
+}
+
+} // namespace Mirabeck::Coloring

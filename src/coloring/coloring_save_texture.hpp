@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/result.hpp"
+#include "platform/texture.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Files;
+class Log;
+} // namespace platform
+
+namespace Mirabeck::Coloring {
+
+// The player's pictures as PNG files in the data folder: the full-size artwork that the colouring scene
+// reloads ("texture<set>_<picture>.png") and the 210 x 210 thumbnail of the level select
+// ("thumb<set>_<picture>.png"). Every file is written whole or not at all.
+class ColoringSaveTexture {
+public:
+    static constexpr std::string_view kArtworkPrefix = "texture";
+    static constexpr std::string_view kThumbnailPrefix = "thumb";
+    static constexpr int kThumbnailSize = 210;
+
+    ColoringSaveTexture(platform::Files& files, platform::Log& log);
+
+    // Writes the artwork, then its thumbnail. A failed write is logged and returned; the file it would
+    // have replaced stays as it was.
+    platform::Result<void> SaveTextureToFile(const platform::Texture& texture, std::string_view gameIndex,
+                                             std::string_view level);
+    // Reads and decodes the file; a missing or undecodable file is an Error.
+    platform::Result<platform::Texture> LoadTexture(std::string_view gameIndex, std::string_view level,
+                                                    std::string_view filePrefix) const;
+    bool IsExist(std::string_view gameIndex, std::string_view level, std::string_view filePrefix) const;
+    // The saved picture when there is one that decodes. A file that exists but no longer decodes is logged
+    // and renamed aside, so the next save does not silently replace what may still be recovered.
+    std::optional<platform::Texture> LoadSavedTexture(std::string_view gameIndex, std::string_view level,
+                                                      std::string_view filePrefix);
+
+    // "texture0_7.png" for prefix "texture", set "0", picture "7".
+    static std::string FileName(std::string_view filePrefix, std::string_view gameIndex,
+                                std::string_view level);
+    // Copies every pixel of source to the same place in target, which is at least as large.
+    static void CopyTexture(const platform::Texture& source, platform::Texture& target);
+    // Samples the source bilinearly at each target pixel's corner, stretching it to the target size.
+    static platform::Texture Resize(const platform::Texture& source, int targetWidth, int targetHeight);
+
+private:
+    platform::Result<void> ResizeAndSave(const platform::Texture& texture, std::string_view gameIndex,
+                                         std::string_view level, int targetWidth, int targetHeight);
+    platform::Result<void> WritePng(const platform::Texture& texture, const std::string& fileName);
+    std::string FreeAsideName(const std::string& fileName) const;
+
+    platform::Files& m_files;
+    platform::Log& m_log;
+};
+
+} // namespace Mirabeck::Coloring

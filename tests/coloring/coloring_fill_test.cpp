@@ -1,0 +1,160 @@
+#include "coloring/coloring_fill.hpp"
+#include "line_art.hpp"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace Mirabeck::Coloring {
+namespace {
+
+using Testing::FromArt;
+using Testing::ToArt;
+
+constexpr platform::Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
+
+// Each fill draws from a generator seeded with the next number, so runs repeat exactly.
+ColoringFill::GeneratorSource SeededFrom(std::uint64_t seed) {
+    return [seed]() mutable { return platform::Random(seed++); };
+}
+
+struct PaintCase {
+    const char* name;
+    std::vector<std::string> picture;
+    int x;
+    int y; // from the bottom row
+    std::vector<std::string> expected;
+};
+
+const PaintCase kPaintCases[] = {
+    {"EnclosedArea",
+     {"#######", "#..#..#", "#..#..#", "#######"},
+     1,
+     1,
+     {"#######", "#**#..#", "#**#..#", "#######"}},
+    {"OutlineRefused", {"#####", "#.#.#", "#####"}, 2, 1, {"#####", "#.#.#", "#####"}},
+    {"PaintedAreaRepainted",
+     {"#####", "#rrr#", "#r#r#", "#####"},
+     1,
+     1,
+     {"#####", "#***#", "#*#*#", "#####"}},
+    {"EdgeDoesNotWrap", {"..#..", "..#..", "..#.."}, 0, 0, {"**#..", "**#..", "**#.."}},
+    {"DiagonalDoesNotConnect", {".#", "#."}, 0, 1, {"*#", "#."}},
+    {"OnePixelArea", {"###", "#.#", "###"}, 1, 1, {"###", "#*#", "###"}},
+    {"ThresholdGreyIsOutline", {"..d..", "..d.."}, 0, 0, {"**d..", "**d.."}},
+    {"OneByteAboveThresholdIsLight", {"..l..", "##l##"}, 0, 1, {"*****", "##*##"}},
+    {"SeedAtThresholdRefused", {".d."}, 1, 0, {".d."}},
+    {"TransparentPaperIsLight", {"tt#", "..#"}, 0, 0, {"**#", "**#"}},
+    {"SeedLeftOfTexture", {"..."}, -1, 0, {"..."}},
+    {"SeedRightOfTexture", {"..."}, 3, 0, {"..."}},
+    {"SeedAboveTexture", {"..."}, 0, 1, {"..."}},
+    {"SeedBelowTexture", {"..."}, 0, -1, {"..."}},
+    {"WindingArea",
+     {"#########", "#.......#", "#.#####.#", "#.#...#.#", "#.#.#.#.#", "#...#...#", "#########"},
+     3,
+     3,
+     {"#########", "#*******#", "#*#####*#", "#*#***#*#", "#*#*#*#*#", "#***#***#", "#########"}},
+};
+
+class PaintedSet : public testing::TestWithParam<std::tuple<PaintCase, TextureType>> {};
+
+// Every style paints the same pixels; only their alpha differs.
+TEST_P(PaintedSet, PaintsExactlyTheLightAreaOfTheSeed) {
+    const auto& [paintCase, style] = GetParam();
+    platform::Texture texture = FromArt(paintCase.picture);
+    ColoringFill fill(SeededFrom(1));
+    fill.Fill(texture, paintCase.x, paintCase.y, kBlue, style);
+    EXPECT_EQ(ToArt(texture, kBlue), paintCase.expected);
+}
+
+std::string CaseName(const testing::TestParamInfo<PaintedSet::ParamType>& info) {
+    static const char* const kStyles[] = {"Solid", "Pencil", "Glitter"};
+    return std::string(std::get<0>(info.param).name) + kStyles[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaintedSet,
+                         testing::Combine(testing::ValuesIn(kPaintCases),
+                                          testing::Values(TextureType::Solid, TextureType::Pencil,
+                                                          TextureType::Glitter)),
+                         CaseName);
+
+TEST(ColoringFill, DarkPaintTurnsTheAreaIntoOutline) {
+    platform::Texture texture = FromArt({"#####", "#...#", "#####"});
+    ColoringFill fill;
+    const platform::Color navy{0.1f, 0.1f, 0.4f, 1.0f};
+    fill.Fill(texture, 1, 1, navy, TextureType::Solid);
+    fill.Fill(texture, 2, 1, kBlue, TextureType::Solid);
+    EXPECT_EQ(ToArt(texture, navy), (std::vector<std::string>{"#####", "#***#", "#####"}));
+}
+
+TEST(ColoringFill, UnknownStyleLeavesTheTextureAlone) {
+    platform::Texture texture = FromArt({"...", "..."});
+    ColoringFill fill;
+    fill.Fill(texture, 1, 1, kBlue, static_cast<TextureType>(3));
+    EXPECT_EQ(ToArt(texture, kBlue), (std::vector<std::string>{"...", "..."}));
+}
+
+// The work buffers are reused by every fill; each fill still starts from a clean visited grid, however
+// many fills a child makes elsewhere on the picture in between.
+TEST(ColoringFill, KeptFillObjectStartsEveryFillAfresh) {
+    platform::Texture texture = FromArt({"..#..", "..#.."});
+    ColoringFill fill(SeededFrom(1));
+    const platform::Color paints[] = {kBlue, {1.0f, 0.5f, 0.5f, 1.0f}};
+    for (int between = 0; between < 300; ++between) {
+        for (int i = 0; i < between; ++i) {
+            fill.Fill(texture, 4, 0, paints[i % 2], static_cast<TextureType>(i % 3));
+        }
+        const platform::Color paint = paints[between % 2];
+        fill.Fill(texture, 0, 0, paint, TextureType::Solid);
+        const std::vector<std::string> left = ToArt(texture, paint);
+        ASSERT_EQ(left[0].substr(0, 3), "**#") << between << " fills in between";
+        ASSERT_EQ(left[1].substr(0, 3), "**#") << between << " fills in between";
+    }
+}
+
+std::set<std::uint8_t> AlphasOfArea(platform::Texture& texture) {
+    std::set<std::uint8_t> alphas;
+    const auto raw = texture.GetRawData();
+    for (std::size_t i = 0; i < raw.size(); i += 4) {
+        alphas.insert(raw[i + 3]);
+    }
+    return alphas;
+}
+
+// Bytes of 0.1, 0.2, 0.3 and 0.4 as the texture rounds them.
+const std::set<std::uint8_t> kTenths{26, 51, 77, 102};
+
+TEST(ColoringFill, PencilAlphaIsAFewTenthsWhateverTheColourAlpha) {
+    platform::Texture texture(64, 64);
+    std::fill(texture.GetRawData().begin(), texture.GetRawData().end(), std::uint8_t{255});
+    ColoringFill fill(SeededFrom(5));
+    fill.Fill(texture, 10, 10, {1.0f, 0.0f, 0.0f, 0.8f}, TextureType::Pencil);
+    EXPECT_EQ(AlphasOfArea(texture), kTenths);
+}
+
+TEST(ColoringFill, GlitterScattersTranslucentSpecksInTheSolidColour) {
+    platform::Texture texture(64, 64);
+    std::fill(texture.GetRawData().begin(), texture.GetRawData().end(), std::uint8_t{255});
+    ColoringFill fill(SeededFrom(5));
+    fill.Fill(texture, 10, 10, {1.0f, 0.0f, 0.0f, 0.8f}, TextureType::Glitter);
+    std::set<std::uint8_t> expected = kTenths;
+    expected.insert(204);
+    EXPECT_EQ(AlphasOfArea(texture), expected);
+}
+
+TEST(ColoringFill, TexturedStylesRepeatWithTheSameSeedAndVaryWithAnother) {
+    for (const TextureType style : {TextureType::Pencil, TextureType::Glitter}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        auto paint = [style](std::uint64_t seed) {
+            platform::Texture texture(32, 32);
+            std::fill(texture.GetRawData().begin(), texture.GetRawData().end(), std::uint8_t{255});
+            ColoringFill fill(SeededFrom(seed));
+            fill.Fill(texture, 0, 0, kBlue, style);
+            return texture.GetPixels();
+        };
+        EXPECT_EQ(paint(9), paint(9));
+        EXPECT_NE(paint(9), paint(10));
+    }
+}
+
+} // namespace
+} // namespace Mirabeck::Coloring

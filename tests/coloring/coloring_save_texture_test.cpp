@@ -1,0 +1,157 @@
+#include "coloring/coloring_save_texture.hpp"
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+#include "platform/png.hpp"
+#include "platform/random.hpp"
+#include "testing/test_runtime.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Mirabeck::Coloring {
+namespace {
+
+using Save = ColoringSaveTexture;
+
+platform::Texture RandomPicture(int width, int height, std::uint64_t seed) {
+    platform::Texture texture(width, height);
+    platform::Random random(seed);
+    for (std::uint8_t& byte : texture.GetRawData()) {
+        byte = static_cast<std::uint8_t>(random.Range(0, 256));
+    }
+    return texture;
+}
+
+std::vector<std::uint8_t> Bytes(const platform::Texture& texture) {
+    const auto raw = texture.GetRawData();
+    return {raw.begin(), raw.end()};
+}
+
+class SavedArtwork : public testing::Test {
+protected:
+    testsupport::TempDir m_dir;
+    platform::Files m_files{m_dir.Path()};
+    platform::Log m_log;
+    ColoringSaveTexture m_saver{m_files, m_log};
+};
+
+TEST_F(SavedArtwork, RoundTripsPixelForPixelAndReplacesOnSave) {
+    for (const std::uint64_t seed : {1u, 2u}) {
+        const platform::Texture picture = RandomPicture(37, 23, seed);
+        ASSERT_TRUE(m_saver.SaveTextureToFile(picture, "0", "3"));
+        EXPECT_TRUE(m_files.Exists("texture0_3.png"));
+        EXPECT_TRUE(m_files.Exists("thumb0_3.png"));
+
+        auto artwork = m_saver.LoadTexture("0", "3", Save::kArtworkPrefix);
+        ASSERT_TRUE(artwork.Ok()) << artwork.ErrorMessage();
+        EXPECT_EQ(artwork.Value().GetWidth(), 37);
+        EXPECT_EQ(artwork.Value().GetHeight(), 23);
+        EXPECT_EQ(Bytes(artwork.Value()), Bytes(picture));
+
+        auto thumbnail = m_saver.LoadTexture("0", "3", Save::kThumbnailPrefix);
+        ASSERT_TRUE(thumbnail.Ok()) << thumbnail.ErrorMessage();
+        EXPECT_EQ(Bytes(thumbnail.Value()), Bytes(Save::Resize(picture, 210, 210)));
+    }
+    EXPECT_FALSE(m_log.HasErrors());
+}
+
+TEST_F(SavedArtwork, NamesFollowSetAndPicture) {
+    EXPECT_EQ(Save::FileName(Save::kArtworkPrefix, "0", "7"), "texture0_7.png");
+    EXPECT_EQ(Save::FileName(Save::kThumbnailPrefix, "12", "0"), "thumb12_0.png");
+}
+
+TEST_F(SavedArtwork, NeverSavedPictureDoesNotExist) {
+    for (const std::string_view prefix : {Save::kArtworkPrefix, Save::kThumbnailPrefix}) {
+        EXPECT_FALSE(m_saver.IsExist("0", "5", prefix));
+        EXPECT_FALSE(m_saver.LoadTexture("0", "5", prefix).Ok());
+        EXPECT_FALSE(m_saver.LoadSavedTexture("0", "5", prefix).has_value());
+    }
+    EXPECT_TRUE(m_log.Entries().empty());
+}
+
+// A thumbnail pixel samples the source at its corner: pixel (0, 0) is exactly the source's bottom-left
+// pixel, and a 4:3 picture is stretched to the square.
+TEST_F(SavedArtwork, ThumbnailSamplesCornersOfAStretchedSource) {
+    platform::Texture source(1024, 768);
+    const platform::Color quadrants[2][2] = {{{1, 0, 0, 1}, {0, 1, 0, 1}}, {{0, 0, 1, 1}, {1, 1, 0, 1}}};
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            source.SetPixel(x, y, quadrants[y < 384 ? 0 : 1][x < 512 ? 0 : 1]);
+        }
+    }
+    const platform::Color corner{0.2f, 0.4f, 0.6f, 0.8f};
+    source.SetPixel(0, 0, corner);
+    const platform::Texture thumbnail = Save::Resize(source, 210, 210);
+    ASSERT_EQ(thumbnail.GetWidth(), 210);
+    ASSERT_EQ(thumbnail.GetHeight(), 210);
+    EXPECT_EQ(thumbnail.GetPixel(0, 0), source.GetPixel(0, 0));
+    EXPECT_EQ(thumbnail.GetPixel(104, 0), quadrants[0][0]);
+    EXPECT_EQ(thumbnail.GetPixel(106, 0), quadrants[0][1]);
+    EXPECT_EQ(thumbnail.GetPixel(0, 104), quadrants[0][0]);
+    EXPECT_EQ(thumbnail.GetPixel(0, 106), quadrants[1][0]);
+    EXPECT_EQ(thumbnail.GetPixel(209, 209), quadrants[1][1]);
+}
+
+TEST_F(SavedArtwork, CopyTexturePlacesTheSourceAtTheSameCoordinates) {
+    const platform::Texture source = RandomPicture(3, 2, 7);
+    platform::Texture target = RandomPicture(5, 4, 8);
+    const platform::Texture before = target;
+    Save::CopyTexture(source, target);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            EXPECT_EQ(target.GetPixel(x, y), x < 3 && y < 2 ? source.GetPixel(x, y) : before.GetPixel(x, y))
+                << x << ", " << y;
+        }
+    }
+}
+
+// A damaged artwork is no artwork: the caller shows the line art, and the file is kept aside, under a
+// name of its own for each time it happens, instead of being overwritten by the next save.
+TEST_F(SavedArtwork, DamagedFileIsLoggedAndKeptAside) {
+    auto png = platform::EncodePng(RandomPicture(16, 16, 3));
+    ASSERT_TRUE(png.Ok());
+    const std::vector<std::uint8_t> truncated(png.Value().begin(), png.Value().begin() + 60);
+    const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    const std::vector<std::uint8_t> corrupted = [&] {
+        std::vector<std::uint8_t> bytes = png.Value();
+        bytes[bytes.size() / 2] ^= 0xff;
+        return bytes;
+    }();
+    const struct {
+        const std::vector<std::uint8_t>* content;
+        const char* aside;
+    } cases[] = {{&truncated, "texture0_2.damaged.png"},
+                 {&garbage, "texture0_2.damaged2.png"},
+                 {&corrupted, "texture0_2.damaged3.png"},
+                 {nullptr, "texture0_2.damaged4.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aside);
+        const std::vector<std::uint8_t> content =
+            c.content != nullptr ? *c.content : std::vector<std::uint8_t>{};
+        ASSERT_TRUE(m_files.WriteAllBytes("texture0_2.png", content));
+        m_log.Clear();
+
+        EXPECT_FALSE(m_saver.LoadSavedTexture("0", "2", Save::kArtworkPrefix).has_value());
+        EXPECT_FALSE(m_files.Exists("texture0_2.png"));
+        auto kept = m_files.ReadAllBytes(c.aside);
+        ASSERT_TRUE(kept.Ok());
+        EXPECT_EQ(kept.Value(), content);
+        ASSERT_TRUE(m_log.HasErrors());
+        EXPECT_TRUE(m_log.Contains("texture0_2.png"));
+        EXPECT_TRUE(m_log.Contains(c.aside));
+    }
+    const platform::Texture picture = RandomPicture(8, 8, 4);
+    ASSERT_TRUE(m_saver.SaveTextureToFile(picture, "0", "2"));
+    auto reloaded = m_saver.LoadSavedTexture("0", "2", Save::kArtworkPrefix);
+    ASSERT_TRUE(reloaded.has_value());
+    EXPECT_EQ(Bytes(*reloaded), Bytes(picture));
+}
+
+TEST_F(SavedArtwork, FailedWriteKeepsTheOldFilesAndIsLogged) {
+    std::filesystem::create_directory(m_dir.Path() / "texture0_9.png");
+    EXPECT_FALSE(m_saver.SaveTextureToFile(RandomPicture(8, 8, 5), "0", "9"));
+    EXPECT_TRUE(m_log.Contains("texture0_9.png"));
+    EXPECT_FALSE(m_files.Exists("thumb0_9.png"));
+}
+
+} // namespace
+} // namespace Mirabeck::Coloring
