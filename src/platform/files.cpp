@@ -38,8 +38,10 @@ bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
 // A name of our own next to the target, so the final rename stays within one file system.
 fs::path TempPathFor(const fs::path& target) {
     static unsigned counter = 0;
-    return target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                                   "-" + std::to_string(++counter));
+    std::string name = target.filename().string();
+    name.insert(0, 1, '.');
+    name.append(".tmp-").append(std::to_string(::getpid())).append("-").append(std::to_string(++counter));
+    return target.parent_path() / name;
 }
 
 // Makes the rename itself durable; a folder that cannot be synced loses nothing already written.

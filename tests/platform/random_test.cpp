@@ -3,7 +3,6 @@
 
 #include <climits>
 #include <gtest/gtest.h>
-#include <regex>
 #include <set>
 
 namespace platform {
@@ -77,8 +76,17 @@ TEST(Guid, BackToBackIdentifiersDifferAndPrintInGroups) {
         texts.insert(Guid::NewGuid().ToString());
     }
     EXPECT_EQ(texts.size(), 1000u);
-    const std::regex shape("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
-    EXPECT_TRUE(std::regex_match(*texts.begin(), shape)) << *texts.begin();
+    // 8-4-4-4-12 lower-case hex groups, version 4, standard variant.
+    const std::string& text = *texts.begin();
+    ASSERT_EQ(text.size(), 36u);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        EXPECT_EQ(text[i] == '-', dash) << text;
+        EXPECT_TRUE(dash || std::string_view("0123456789abcdef").find(text[i]) != std::string_view::npos)
+            << text;
+    }
+    EXPECT_EQ(text[14], '4') << text;
+    EXPECT_NE(std::string_view("89ab").find(text[19]), std::string_view::npos) << text;
 }
 
 TEST(Guid, HashCodeXorsTheFourWords) {

@@ -1,0 +1,126 @@
+#include "tween/c_tween_chainer.hpp"
+
+#include "platform/node.hpp"
+#include "util/string_ext.hpp"
+
+#include <algorithm>
+
+namespace Vantor::Tween {
+
+namespace {
+
+// A reference to a tween owned elsewhere (a component owned by its node); it never deletes the tween.
+TweenPtr Borrowed(ITween& tween) {
+    return TweenPtr(TweenPtr(), &tween);
+}
+
+void AddComponentsOf(CTweenChainer& chainer, const platform::Node& node) {
+    std::vector<ITween*> tweens;
+    node.GetComponents(tweens);
+    for (ITween* tween : tweens) {
+        chainer.Add(*tween);
+    }
+}
+
+} // namespace
+
+CTweenChainer& CTweenChainer::Add(const TweenPtr& tween) {
+    tween->Setup();
+    const bool known = std::any_of(m_tweens.begin(), m_tweens.end(), [&](const TweenPtr& registered) {
+        return registered.get() == tween.get();
+    });
+    if (!known) {
+        m_tweens.push_back(tween);
+    }
+    return *this;
+}
+
+CTweenChainer& CTweenChainer::Add(ITween& tween) {
+    return Add(Borrowed(tween));
+}
+
+CTweenChainer& CTweenChainer::Add(std::span<const TweenPtr> tweens) {
+    for (const TweenPtr& tween : tweens) {
+        Add(tween);
+    }
+    return *this;
+}
+
+CTweenChainer& CTweenChainer::Add(platform::Node& gameObject, bool includeChildren) {
+    if (!includeChildren) {
+        AddComponentsOf(*this, gameObject);
+        return *this;
+    }
+    gameObject.ForEachDepthFirst([this](platform::Node& node) { AddComponentsOf(*this, node); });
+    return *this;
+}
+
+CTweenChainer& CTweenChainer::Add(std::span<platform::Node* const> gameObjects) {
+    for (platform::Node* node : gameObjects) {
+        AddComponentsOf(*this, *node);
+    }
+    return *this;
+}
+
+void CTweenChainer::PlayOnly(std::span<const TweenPtr> tweens, OnCompleteCallback callback) {
+    m_tweener.Add(TweenChunk(tweens, std::move(callback)));
+}
+
+void CTweenChainer::PlayOnly(std::initializer_list<TweenPtr> tweens, OnCompleteCallback callback) {
+    PlayOnly(std::span<const TweenPtr>(tweens.begin(), tweens.size()), std::move(callback));
+}
+
+bool CTweenChainer::PlayExistingTween(std::span<const std::string> tweenIds, OnCompleteCallback callback) {
+    std::vector<TweenPtr> collected;
+    for (const std::string& id : tweenIds) {
+        for (const TweenPtr& tween : m_tweens) {
+            if (StringExt::IsEqual(tween->GetTweenId(), id) && !tween->IsPlaying()) {
+                collected.push_back(tween);
+            }
+        }
+    }
+    if (collected.empty()) {
+        return false;
+    }
+    m_tweener.Add(TweenChunk(collected, std::move(callback)));
+    return true;
+}
+
+bool CTweenChainer::PlayExistingTween(std::initializer_list<std::string> tweenIds,
+                                      OnCompleteCallback callback) {
+    return PlayExistingTween(std::span<const std::string>(tweenIds.begin(), tweenIds.size()),
+                             std::move(callback));
+}
+
+void CTweenChainer::PlayExistingAll(OnCompleteCallback callback) {
+    m_tweener.Add(TweenChunk(m_tweens, std::move(callback)));
+}
+
+bool CTweenChainer::IsTweenPlaying(std::string_view id) const {
+    return std::any_of(m_tweens.begin(), m_tweens.end(), [id](const TweenPtr& tween) {
+        return StringExt::IsEqual(tween->GetTweenId(), id) && tween->IsPlaying();
+    });
+}
+
+bool CTweenChainer::IsTweensPlaying(std::span<const std::string> ids) const {
+    return std::any_of(ids.begin(), ids.end(), [this](const std::string& id) { return IsTweenPlaying(id); });
+}
+
+ITween* CTweenChainer::GetExistingTween(std::string_view id) const {
+    const auto found = std::find_if(m_tweens.begin(), m_tweens.end(), [id](const TweenPtr& tween) {
+        return StringExt::IsEqual(tween->GetTweenId(), id);
+    });
+    return found != m_tweens.end() ? found->get() : nullptr;
+}
+
+std::vector<ITween*> CTweenChainer::GetExistingTweens(std::string_view id) const {
+    std::vector<ITween*> matching;
+    for (const TweenPtr& tween : m_tweens) {
+        if (StringExt::IsEqual(tween->GetTweenId(), id)) {
+            matching.push_back(tween.get());
+        }
+    }
+    return matching;
+}
+
+} // namespace Vantor::Tween

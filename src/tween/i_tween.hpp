@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Vantor::Tween {
+
+// What chunk players and chainers start, stop, fast-forward and advance.
+class ITween {
+public:
+    virtual ~ITween() = default;
+    // The name chainers find the tween by, compared ignoring letter case.
+    virtual const std::string& GetTweenId() const = 0;
+    virtual bool IsPlaying() const = 0;
+    // Prepares the tween when a chainer registers it.
+    virtual void Setup() = 0;
+    // (Re)starts from the element's current state.
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    // Jumps to the end values and stops.
+    virtual void FastForward() = 0;
+    // True while still playing.
+    virtual bool UpdateTween(float dt) = 0;
+};
+
+} // namespace Vantor::Tween

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tween/i_tween.hpp"
+
+#include <string>
+
+namespace Vantor::Tween::Testing {
+
+// A tween that finishes on the `length`-th update after Play() and counts what is done to it.
+class FakeTween final : public ITween {
+public:
+    FakeTween(std::string id, int length) : m_id(std::move(id)), m_length(length) {}
+
+    const std::string& GetTweenId() const override { return m_id; }
+    bool IsPlaying() const override { return m_left > 0; }
+    void Setup() override { ++setups; }
+    void Play() override {
+        ++plays;
+        m_left = m_length;
+    }
+    void Stop() override {
+        ++stops;
+        m_left = 0;
+    }
+    void FastForward() override {
+        ++fastForwards;
+        m_left = 0;
+    }
+    bool UpdateTween(float) override {
+        ++updates;
+        if (m_left > 0) {
+            --m_left;
+        }
+        return m_left > 0;
+    }
+
+    int setups = 0;
+    int plays = 0;
+    int stops = 0;
+    int fastForwards = 0;
+    int updates = 0;
+
+private:
+    std::string m_id;
+    int m_length;
+    int m_left = 0;
+};
+
+} // namespace Vantor::Tween::Testing

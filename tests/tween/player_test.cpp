@@ -1,0 +1,162 @@
+#include "fake_tween.hpp"
+#include "tween/tween_player.hpp"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace Vantor::Tween {
+namespace {
+
+using Testing::FakeTween;
+
+std::shared_ptr<FakeTween> Fake(const char* id, int length) {
+    return std::make_shared<FakeTween>(id, length);
+}
+
+// Runs updates until nothing remains (or a limit) and records in which update each chunk called back.
+struct CallbackLog {
+    std::vector<int> callbacks; // chunk number per callback, in order
+    std::vector<int> frames;    // update number per callback
+    int frame = 0;
+
+    OnCompleteCallback Report(int chunk) {
+        return [this, chunk] {
+            callbacks.push_back(chunk);
+            frames.push_back(frame);
+        };
+    }
+    int UpdateUntilDone(TweenPlayer& player, int limit = 100) {
+        for (frame = 1; frame <= limit; ++frame) {
+            if (!player.UpdateContainer(0.1f)) {
+                return frame;
+            }
+        }
+        return -1;
+    }
+};
+
+struct ModeCase {
+    const char* name;
+    TweenerType type;
+    std::vector<int> callbackFrames;
+    int lastFrame;
+};
+
+class PlayerModes : public ::testing::TestWithParam<ModeCase> {};
+
+// A chunk of 5 updates and one of 10: all at once, or the second taking over in the update that finishes
+// the first (and advancing in that same update).
+TEST_P(PlayerModes, CallBackWhenTheirChunksFinish) {
+    const ModeCase& c = GetParam();
+    TweenPlayer player(c.type);
+    CallbackLog run;
+    const TweenPtr first[] = {Fake("first", 5)};
+    const TweenPtr second[] = {Fake("second", 10)};
+    player.Add(TweenChunk(first, run.Report(1)));
+    player.Add(TweenChunk(second, run.Report(2)));
+    EXPECT_EQ(run.UpdateUntilDone(player), c.lastFrame);
+    EXPECT_EQ(run.callbacks, (std::vector<int>{1, 2}));
+    EXPECT_EQ(run.frames, c.callbackFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PlayerModes,
+                         ::testing::Values(ModeCase{"Simultaneous", TweenerType::Simultaneous, {5, 10}, 10},
+                                           ModeCase{"StepByStep", TweenerType::StepByStep, {5, 14}, 14}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(TweenPlayer, AddStartsTheTweensOfAWaitingChunkAtOnce) {
+    TweenPlayer player(TweenerType::StepByStep);
+    auto waiting = Fake("waiting", 3);
+    player.Add(TweenChunk(std::vector<TweenPtr>{Fake("first", 3)}));
+    player.Add(TweenChunk(std::vector<TweenPtr>{waiting}));
+    EXPECT_EQ(waiting->plays, 1);
+    player.UpdateContainer(0.1f);
+    EXPECT_EQ(waiting->updates, 0);
+}
+
+TEST(TweenPlayer, ChunkCallsBackOnceWhenItsLastTweenFinishes) {
+    TweenPlayer player(TweenerType::Simultaneous);
+    CallbackLog run;
+    auto early = Fake("early", 10);
+    auto late = Fake("late", 20);
+    player.Add(TweenChunk(std::vector<TweenPtr>{early, late}, run.Report(1)));
+    EXPECT_EQ(run.UpdateUntilDone(player), 20);
+    EXPECT_EQ(run.frames, std::vector<int>{20});
+    EXPECT_EQ(early->updates, 20) << "every tween is advanced every update";
+}
+
+TEST(TweenPlayer, StopAndFastForwardDropEveryChunkWithoutCallbacks) {
+    for (const bool fastForward : {false, true}) {
+        TweenPlayer player(TweenerType::StepByStep);
+        CallbackLog run;
+        auto a = Fake("a", 5);
+        auto b = Fake("b", 5);
+        player.Add(TweenChunk(std::vector<TweenPtr>{a}, run.Report(1)));
+        player.Add(TweenChunk(std::vector<TweenPtr>{b}, run.Report(2)));
+        fastForward ? player.FastForward() : player.Stop();
+        EXPECT_EQ(player.GetCount(), 0);
+        EXPECT_EQ(fastForward ? a->fastForwards + b->fastForwards : a->stops + b->stops, 2);
+        EXPECT_FALSE(player.UpdateContainer(0.1f));
+        EXPECT_TRUE(run.callbacks.empty());
+    }
+}
+
+TEST(TweenPlayer, ClearLeavesTheTweensRunning) {
+    TweenPlayer player(TweenerType::Simultaneous);
+    auto a = Fake("a", 5);
+    player.Add(TweenChunk(std::vector<TweenPtr>{a}));
+    player.Clear();
+    EXPECT_EQ(player.GetCount(), 0);
+    EXPECT_TRUE(a->IsPlaying());
+    EXPECT_EQ(a->stops + a->fastForwards, 0);
+}
+
+TEST(TweenPlayer, RemoveTakesOutTweensOfThatNameInAnyCase) {
+    TweenPlayer player(TweenerType::Simultaneous);
+    CallbackLog run;
+    auto touch = Fake("tw_touch", 5);
+    auto other = Fake("tw_move", 5);
+    auto lone = Fake("Tw_Touch", 5);
+    player.Add(TweenChunk(std::vector<TweenPtr>{touch, other}, run.Report(1)));
+    player.Add(TweenChunk(std::vector<TweenPtr>{lone}, run.Report(2)));
+    player.Remove("TW_TOUCH");
+    EXPECT_EQ(player.GetCount(), 2) << "chunks stay";
+    EXPECT_FALSE(touch->IsPlaying());
+    EXPECT_FALSE(lone->IsPlaying());
+    EXPECT_TRUE(other->IsPlaying());
+    run.frame = 1;
+    EXPECT_TRUE(player.UpdateContainer(0.1f));
+    EXPECT_EQ(run.callbacks, std::vector<int>{2}) << "the emptied chunk finishes at the next update";
+    EXPECT_EQ(touch->updates, 0);
+}
+
+TEST(TweenPlayer, ChunkAddedByACallbackAdvancesInTheSameUpdate) {
+    TweenPlayer player(TweenerType::Simultaneous);
+    auto next = Fake("next", 3);
+    const TweenPtr first[] = {Fake("first", 1)};
+    player.Add(TweenChunk(first, [&] { player.Add(TweenChunk(std::vector<TweenPtr>{next})); }));
+    EXPECT_TRUE(player.UpdateContainer(0.1f));
+    EXPECT_EQ(next->updates, 1);
+    EXPECT_EQ(player.GetCount(), 1);
+}
+
+TEST(TweenPlayer, CallbackMayStopThePlayerDuringAnUpdate) {
+    TweenPlayer player(TweenerType::Simultaneous);
+    auto survivor = Fake("survivor", 5);
+    const TweenPtr first[] = {Fake("first", 1)};
+    player.Add(TweenChunk(first, [&] { player.Stop(); }));
+    player.Add(TweenChunk(std::vector<TweenPtr>{survivor}));
+    EXPECT_FALSE(player.UpdateContainer(0.1f));
+    EXPECT_EQ(player.GetCount(), 0);
+    EXPECT_EQ(survivor->stops, 1);
+}
+
+TEST(TweenChunk, HoldsEachTweenOnce) {
+    auto a = Fake("a", 2);
+    TweenChunk chunk(std::vector<TweenPtr>{a, a, Fake("b", 2), a});
+    EXPECT_EQ(chunk.GetTweens().size(), 2u);
+}
+
+} // namespace
+} // namespace Vantor::Tween
