@@ -72,8 +72,11 @@ Result<std::filesystem::path> PhotoLibrary::SavePng(std::span<const std::uint8_t
     }
     const std::string stem = std::string(prefix) + "-" + LocalTimeStamp();
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        const std::string suffix = attempt == 1 ? "" : "-" + std::to_string(attempt);
-        const std::filesystem::path target = m_folder / (stem + suffix + ".png");
+        std::string name = stem;
+        if (attempt > 1) {
+            name.append("-").append(std::to_string(attempt));
+        }
+        const std::filesystem::path target = m_folder / name.append(".png");
         // link() fails when the target exists, so a picture already there is never replaced.
         if (link(temporary.c_str(), target.c_str()) == 0) {
             std::remove(temporary.c_str());
