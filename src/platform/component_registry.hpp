@@ -36,4 +36,7 @@ private:
     std::vector<Entry> m_entries;
 };
 
+// Registers the host's own components (RectTransform has no entry: every node already has one).
+void RegisterComponents(ComponentRegistry& registry);
+
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/result.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,7 +13,8 @@
 namespace platform {
 
 class AudioClip;
-struct Sprite;
+class Files;
+class Sprite;
 class Texture;
 
 // Sprites, textures and audio clips from assetsDir/resources by path without extension ("ui/home",
@@ -20,7 +22,7 @@ class Texture;
 // the run, so a second request gives the same object.
 class Resources {
 public:
-    explicit Resources(std::filesystem::path resourcesDir);
+    Resources(const Files& files, std::filesystem::path resourcesDir);
 
     const std::filesystem::path& GetDirectory() const { return m_directory; }
 
@@ -40,8 +42,13 @@ public:
 
 private:
     template <class T> struct Cache { std::map<std::string, std::shared_ptr<T>, std::less<>> byPath; };
-    std::vector<std::string> ListFolder(std::string_view folder, std::string_view extension) const;
+    template <class T, class Load>
+    Result<std::shared_ptr<T>> Cached(Cache<T>& cache, std::string_view path, Load load);
+    template <class T, class Load>
+    std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder, std::string_view extension, Load load);
+    Result<std::vector<std::uint8_t>> ReadFile(std::string_view path, std::string_view extension) const;
 
+    const Files& m_files;
     std::filesystem::path m_directory;
     Cache<Sprite> m_sprites;
     Cache<Texture> m_textures;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +17,12 @@
 namespace platform {
 
 class AudioBackend;
-class Canvas;
 class ComponentRegistry;
 class Component;
 class Files;
 class Input;
 class Log;
+struct NodeCopy;
 class Node;
 class PointerEventSystem;
 class Random;
@@ -62,6 +63,8 @@ public:
     Log& GetLog() { return *m_log; }
     Files& GetFiles() { return *m_files; }
     AudioBackend& GetAudio() { return *m_audio; }
+    // Replaces the simulated back end (a window run plays real sound); set it before any source plays.
+    void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
     Random& GetRandom() { return *m_random; }
 
     Vector2 GetScreenSize() const { return m_screenSize; }
@@ -115,6 +118,10 @@ public:
     void StopRoutine(RoutineHandle handle);
     bool IsRoutineRunning(RoutineHandle handle) const;
 
+    // The top-level canvas nodes of the kept-alive nodes and the active scene, lowest sort order first
+    // (kept-alive first among equals), collected now. The span is valid until the next call.
+    std::span<Node* const> CollectCanvasRoots();
+
     // Null draws nothing (plain headless runs and tests).
     void SetFrameRenderer(FrameRenderer* renderer) { m_renderer = renderer; }
 
@@ -138,14 +145,18 @@ private:
         std::function<void(int)> callback;
     };
 
-    void CollectComponents(Node& root);
-    void ResumeRoutine(RoutineEntry& entry);
+    // Fills m_frameComponents with the components of the kept-alive nodes, then the scene's, in hierarchy
+    // order; without includeInactive, inactive subtrees and nodes marked for destruction are left out.
+    void CollectComponents(bool includeInactive);
+    void CollectComponentsBelow(Node& node, bool includeInactive);
+    void DispatchPointerEvents();
+    void ResumeRoutine(std::size_t index);
     void ResumeRoutines(Phase phase);
     bool IsDue(const RoutineEntry& entry, Phase phase) const;
     void SweepRoutines();
     void DestroyMarked();
     void SwitchScene();
-    void CollectCanvasRoots();
+    Node& Attach(NodeCopy copy, Node* parent);
 
     RuntimeOptions m_options;
     std::unique_ptr<Log> m_log;
@@ -172,6 +183,7 @@ private:
     std::uint64_t m_frame = 0;
     bool m_inFrame = false;
     bool m_paused = false;
+    bool m_switching = false;
     Phase m_phase = Phase::Idle;
     FrameRenderer* m_renderer = nullptr;
 
@@ -181,7 +193,8 @@ private:
     // Per-frame work lists: cleared every frame, capacity kept, so a running frame does not allocate.
     std::vector<Component*> m_frameComponents;
     std::vector<Node*> m_canvasRoots;
-    std::vector<Canvas*> m_canvases;
+    std::vector<Node*> m_persistentCanvasRoots;
+    std::vector<Node*> m_sceneCanvasRoots;
     std::vector<Node*> m_destroyQueue;
     std::vector<Node*> m_cleanupQueue;
 };

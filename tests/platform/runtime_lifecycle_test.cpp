@@ -1,0 +1,143 @@
+#include "platform/component_registry.hpp"
+#include "platform/log.hpp"
+#include "platform/node.hpp"
+#include "platform/runtime.hpp"
+#include "platform/scene.hpp"
+#include "testing/probe.hpp"
+#include "testing/test_runtime.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testsupport::Journal;
+using testsupport::Probe;
+
+class RuntimeLifecycle : public testing::Test {
+protected:
+    RuntimeLifecycle() {
+        testsupport::RegisterProbe(runtime->GetRegistry(), journal);
+        runtime->AddSceneLoadedListener(
+            [this](int index) { journal.push_back("Loaded " + std::to_string(index)); });
+    }
+    Probe& AddProbe(platform::Node& node) { return node.AddComponent<Probe>(&journal); }
+
+    testsupport::TestRuntime runtime{testsupport::FixturePath("platform/assets")};
+    Journal journal;
+};
+
+TEST_F(RuntimeLifecycle, LoadOutsideAFrameCreatesNotifiesThenStartsInTheFirstFrame) {
+    ASSERT_TRUE(runtime->LoadScene("Play").Ok());
+    EXPECT_THAT(journal,
+                ElementsAre("Create Board", "Enable Board", "Create Piece", "Enable Piece", "Loaded 1"));
+    journal.clear();
+    runtime.Step(1);
+    EXPECT_THAT(journal, ElementsAre("Start Board", "Start Piece", "Update Board", "Update Piece"));
+    EXPECT_EQ(runtime->GetActiveScene()->GetName(), "Play");
+    EXPECT_EQ(runtime->GetActiveScene()->GetBuildIndex(), 1);
+}
+
+TEST_F(RuntimeLifecycle, LoadDuringAFrameSwitchesAtItsEndAndKeptAliveNodesStay) {
+    platform::Node& keeper = runtime->CreateNode("Keeper");
+    AddProbe(keeper);
+    runtime->KeepAlive(keeper);
+    ASSERT_TRUE(runtime->LoadScene("Play").Ok());
+    runtime.Step(1);
+    journal.clear();
+
+    auto& board = *runtime->GetActiveScene()->Find("Board")->GetComponent<Probe>();
+    board.onUpdate = [this](Probe&) {
+        ASSERT_TRUE(runtime->LoadScene("Play").Ok());
+        journal.push_back("Requested");
+    };
+    runtime.Step(1);
+    EXPECT_THAT(journal,
+                ElementsAre("Update Keeper", "Update Board", "Requested", "Update Piece", "Disable Board",
+                            "Destroy Board", "Disable Piece", "Destroy Piece", "Create Board", "Enable Board",
+                            "Create Piece", "Enable Piece", "Loaded 1"));
+    journal.clear();
+    runtime.Step(1);
+    EXPECT_THAT(journal,
+                ElementsAre("Start Board", "Start Piece", "Update Keeper", "Update Board", "Update Piece"));
+    EXPECT_EQ(keeper.GetParent(), nullptr);
+    EXPECT_EQ(keeper.GetSceneRoot(), &runtime->GetPersistentRoot());
+}
+
+TEST_F(RuntimeLifecycle, UnknownOrBrokenSceneIsRefusedAndTheCurrentOneRuns) {
+    ASSERT_TRUE(runtime->LoadScene("Play").Ok());
+    journal.clear();
+    const platform::Result<void> unknown = runtime->LoadScene("Nowhere");
+    ASSERT_FALSE(unknown.Ok());
+    EXPECT_THAT(unknown.ErrorMessage(), testing::HasSubstr("Nowhere"));
+    EXPECT_TRUE(runtime->GetLog().HasErrors());
+    EXPECT_EQ(runtime->GetActiveScene()->GetName(), "Play");
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(RuntimeLifecycle, NodeDestroyedDuringUpdateIsGoneAfterTheFrameWithHooksOnce) {
+    platform::Node& parent = runtime->CreateNode("Parent");
+    AddProbe(parent);
+    platform::Node& child = parent.CreateChild("Child");
+    AddProbe(child);
+    platform::Node& other = runtime->CreateNode("Other");
+    Probe& killer = AddProbe(other);
+    runtime.Step(1);
+    journal.clear();
+
+    killer.onUpdate = [&](Probe&) {
+        child.Destroy();
+        parent.Destroy();
+        parent.Destroy();
+        EXPECT_EQ(runtime->GetActiveScene()->Find("Parent/Child"), &child);
+    };
+    runtime.Step(1);
+    EXPECT_THAT(journal, ElementsAre("Update Parent", "Update Child", "Update Other", "Disable Child",
+                                     "Destroy Child", "Disable Parent", "Destroy Parent"));
+    EXPECT_EQ(runtime->GetActiveScene()->Find("Parent"), nullptr);
+    journal.clear();
+    runtime.Step(1);
+    EXPECT_THAT(journal, ElementsAre("Update Other"));
+}
+
+TEST_F(RuntimeLifecycle, StartWaitsForActivationAndComponentsAddedDuringAFrameStartNextFrame) {
+    platform::Node& sleeper = runtime->CreateNode("Sleeper");
+    sleeper.SetActive(false);
+    AddProbe(sleeper);
+    platform::Node& spawner = runtime->CreateNode("Spawner");
+    AddProbe(spawner).onUpdate = [&](Probe&) { AddProbe(runtime->CreateNode("Late")); };
+    runtime.Step(1);
+    EXPECT_THAT(journal, ElementsAre("Create Sleeper", "Create Spawner", "Enable Spawner", "Start Spawner",
+                                     "Update Spawner", "Create Late", "Enable Late"));
+    journal.clear();
+    sleeper.SetActive(true);
+    runtime.Step(1);
+    EXPECT_THAT(journal, ElementsAre("Enable Sleeper", "Start Sleeper", "Start Late", "Update Sleeper",
+                                     "Update Spawner", "Update Late"));
+}
+
+TEST_F(RuntimeLifecycle, PauseReachesEveryComponentKeptAliveFirst) {
+    platform::Node& scene = runtime->CreateNode("InScene");
+    AddProbe(scene);
+    platform::Node& hidden = scene.CreateChild("Hidden");
+    hidden.SetActive(false);
+    AddProbe(hidden);
+    platform::Node& keeper = runtime->CreateNode("Keeper");
+    AddProbe(keeper);
+    runtime->KeepAlive(keeper);
+    journal.clear();
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+    EXPECT_THAT(journal, ElementsAre("Pause on Keeper", "Pause on InScene", "Pause on Hidden",
+                                     "Pause off Keeper", "Pause off InScene", "Pause off Hidden"));
+    EXPECT_FALSE(runtime->IsPaused());
+}
+
+TEST_F(RuntimeLifecycle, BuildListGivesIndices) {
+    EXPECT_EQ(runtime->GetBuildIndex("Menu"), 0);
+    EXPECT_EQ(runtime->GetBuildIndex("Play"), 1);
+    EXPECT_EQ(runtime->GetBuildIndex("Missing"), -1);
+}
+
+} // namespace

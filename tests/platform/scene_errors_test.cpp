@@ -1,0 +1,104 @@
+#include "platform/component_registry.hpp"
+#include "platform/log.hpp"
+#include "platform/runtime.hpp"
+#include "platform/scene.hpp"
+#include "testing/probe.hpp"
+#include "testing/test_runtime.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+struct BrokenScene {
+    const char* what;
+    const char* nodes; // the scene's "nodes" list
+    const char* nodePath;
+    const char* key;
+    const char* problem;
+};
+
+const BrokenScene kBroken[] = {
+    {"unknown component", R"([{"name": "A", "children": [{"name": "B", "components": [{"type": "Imag"}]}]}])",
+     "A/B", "components[0].type", "Imag"},
+    {"unknown field", R"([{"name": "A", "components": [{"type": "Image", "colour": [1, 1, 1, 1]}]}])", "A",
+     "Image.colour", "unknown"},
+    {"wrong value type", R"([{"name": "A", "components": [{"type": "Probe", "m_count": "seven"}]}])", "A",
+     "Probe.m_count", ""},
+    {"wrong vector in rect", R"([{"name": "A", "rect": {"pivot": [1]}}])", "A", "rect.pivot", ""},
+    {"unknown node key", R"([{"name": "A", "colour": 1}])", "A", "colour", "unknown"},
+    {"bad node path", R"([{"name": "A", "components": [{"type": "Probe", "m_target": {"node": "A/Nope"}}]}])",
+     "A", "Probe.m_target", "A/Nope"},
+    {"missing component on node",
+     R"([{"name": "A", "components": [{"type": "Probe", "m_other": {"node": "A", "component": "Image"}}]}])",
+     "A", "Probe.m_other", "Image"},
+    {"wrong component type",
+     R"([{"name": "A", "components": [{"type": "Image"}, {"type": "Probe", "m_other": {"node": "A", "component": "Image"}}]}])",
+     "A", "Probe.m_other", "Image"},
+    {"bad path in list element",
+     R"([{"name": "A", "components": [{"type": "Probe", "m_entries": [{"label": "x", "node": {"node": "Z"}}]}]}])",
+     "A", "Probe.m_entries[0].node", "Z"},
+    {"missing template",
+     R"([{"name": "A", "components": [{"type": "Probe", "m_template": {"template": "Gone"}}]}])", "A",
+     "Probe.m_template", "Gone"},
+    {"missing resource", R"([{"name": "A", "components": [{"type": "Image", "sprite": "sprite:ui/gone"}]}])",
+     "A", "Image.sprite", "ui/gone"},
+    {"resource of the wrong kind",
+     R"([{"name": "A", "components": [{"type": "Image", "sprite": "audio:audio/beep"}]}])", "A",
+     "Image.sprite", "sprite:"},
+    {"broken template",
+     R"([{"name": "A", "components": [{"type": "Probe", "m_template": {"template": "Bad"}}]}])", "A",
+     "Probe.m_template", "templates/Bad.json"},
+    {"nameless node", R"([{"name": "A", "children": [{"active": true}]}])", "A/#0", "name", "name"},
+};
+
+// Names the case in test listings in place of its bytes.
+void PrintTo(const BrokenScene& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SceneErrors : public testing::TestWithParam<BrokenScene> {};
+
+TEST_P(SceneErrors, OneMessageNamesFileNodePathAndKeyAndNothingStarts) {
+    const BrokenScene& c = GetParam();
+    testsupport::TempDir assets;
+    assets.Write("scenes/build.json", R"({"scenes": ["Menu", "Broken"]})");
+    assets.Write("scenes/Menu.json", R"({"nodes": [{"name": "Home", "components": [{"type": "Probe"}]}]})");
+    assets.Write("scenes/Broken.json", std::string(R"({"nodes": )") + c.nodes + "}");
+    assets.Write("templates/Bad.json", R"({"name": "Bad", "components": [{"type": "Nothing"}]})");
+    std::filesystem::copy(testsupport::FixturePath("platform/assets/resources"), assets.Path() / "resources",
+                          std::filesystem::copy_options::recursive);
+    testsupport::TestRuntime runtime(assets.Path());
+    testsupport::Journal journal;
+    testsupport::RegisterProbe(runtime->GetRegistry(), journal);
+    ASSERT_TRUE(runtime->LoadScene("Menu").Ok());
+    journal.clear();
+
+    const platform::Result<void> result = runtime->LoadScene("Broken");
+    ASSERT_FALSE(result.Ok()) << c.what;
+    const std::string& message = result.ErrorMessage();
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    EXPECT_THAT(message, testing::StartsWith("scenes/Broken.json: "));
+    EXPECT_THAT(message, testing::HasSubstr(std::string("node \"") + c.nodePath + "\""));
+    EXPECT_THAT(message, testing::HasSubstr(std::string("key ") + c.key + ":"));
+    EXPECT_THAT(message, testing::HasSubstr(c.problem));
+    EXPECT_TRUE(runtime->GetLog().Contains(message));
+    runtime.Step(1);
+    EXPECT_EQ(runtime->GetActiveScene()->GetName(), "Menu");
+    EXPECT_EQ(journal, (testsupport::Journal{"Start Home", "Update Home"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SceneErrors, testing::ValuesIn(kBroken));
+
+TEST(SceneErrorsFile, MalformedJsonNamesTheFile) {
+    testsupport::TempDir assets;
+    assets.Write("scenes/build.json", R"({"scenes": ["Menu"]})");
+    assets.Write("scenes/Menu.json", R"({"nodes": [)");
+    testsupport::TestRuntime runtime(assets.Path());
+    const platform::Result<void> result = runtime->LoadScene("Menu");
+    ASSERT_FALSE(result.Ok());
+    EXPECT_THAT(result.ErrorMessage(), testing::StartsWith("scenes/Menu.json: not valid JSON"));
+}
+
+} // namespace

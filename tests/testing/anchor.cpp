@@ -1,1 +1,0 @@
-int mirabeck_testing_anchor = 0;

@@ -1,0 +1,55 @@
+#include "testing/test_runtime.hpp"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace testsupport {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    const std::string name = "mirabeck-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+                             "-" + std::to_string(std::random_device{}());
+    m_path = std::filesystem::temp_directory_path() / name;
+    std::filesystem::create_directories(m_path);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+void TempDir::Write(const std::filesystem::path& relative, std::string_view text) const {
+    const std::filesystem::path full = m_path / relative;
+    std::filesystem::create_directories(full.parent_path());
+    std::ofstream(full, std::ios::binary) << text;
+}
+
+namespace {
+std::filesystem::path FromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+} // namespace
+
+std::filesystem::path FixturePath(const std::filesystem::path& relative) {
+    return FromEnvironment("MIRABECK_FIXTURES") / relative;
+}
+
+std::filesystem::path BuiltAssetsPath() {
+    return FromEnvironment("MIRABECK_ASSETS");
+}
+
+TestRuntime::TestRuntime(std::filesystem::path assetsDir, platform::Vector2 screenSize)
+    : m_runtime(platform::RuntimeOptions{std::move(assetsDir), m_data.Path(), screenSize, 1}) {}
+
+void TestRuntime::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        m_runtime.Step(dt);
+    }
+}
+
+} // namespace testsupport

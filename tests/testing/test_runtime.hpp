@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/runtime.hpp"
+
+#include <filesystem>
+#include <string_view>
+
+namespace testsupport {
+
+// A folder under the system's temp folder, removed with everything in it when this goes.
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    const std::filesystem::path& Path() const { return m_path; }
+    // Writes a text file below the folder, making its folders.
+    void Write(const std::filesystem::path& relative, std::string_view text) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+// tests/fixtures/<relative> (from MIRABECK_FIXTURES).
+std::filesystem::path FixturePath(const std::filesystem::path& relative = {});
+// The built assets folder (from MIRABECK_ASSETS).
+std::filesystem::path BuiltAssetsPath();
+
+// A Runtime over a fresh temporary data folder and the given assets folder (scenes/, templates/,
+// resources/ below it). Reach the runtime with -> or Get().
+class TestRuntime {
+public:
+    explicit TestRuntime(std::filesystem::path assetsDir, platform::Vector2 screenSize = {1080.0f, 1920.0f});
+
+    platform::Runtime& Get() { return m_runtime; }
+    platform::Runtime* operator->() { return &m_runtime; }
+    const std::filesystem::path& DataDir() const { return m_data.Path(); }
+    // Runs frames of dt seconds each.
+    void Step(int frames, float dt = 1.0f / 60.0f);
+
+private:
+    TempDir m_data;
+    platform::Runtime m_runtime;
+};
+
+} // namespace testsupport
