@@ -44,6 +44,8 @@ public:
     bool IsActiveAndEnabled() const;
 
     bool HasStarted() const { return m_started; }
+    // OnDestroy has run; the component is removed at the end of the frame.
+    bool IsDestroyed() const { return m_destroyed; }
 
 private:
     friend class Node;

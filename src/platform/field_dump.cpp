@@ -60,6 +60,9 @@ Json DumpNode(const Node& node, const Resources* resources) {
     layout.VisitFields(rectWriter);
     Json components = Json::array();
     for (const auto& component : node.GetComponents().subspan(1)) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
         Json c = {{"type", component->TypeName()}};
         DumpWriter writer(c, resources);
         component->VisitFields(writer);

@@ -120,6 +120,9 @@ void BuildStructure(const Node& original, Node& copy, const ComponentRegistry& r
     CopyLayout(original.GetRectTransform(), copy.GetRectTransform());
     map.components[&original.GetRectTransform()] = &copy.GetRectTransform();
     for (const auto& component : original.GetComponents().subspan(1)) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
         std::unique_ptr<Component> made = registry.Create(component->TypeName());
         if (made == nullptr) {
             result.skippedTypes.emplace_back(component->TypeName());

@@ -88,10 +88,9 @@ Result<void> Runtime::LoadScene(std::string_view name) {
 void Runtime::SwitchScene() {
     m_switching = true;
     while (m_pendingScene != nullptr) {
-        std::unique_ptr<Scene> old = std::exchange(m_activeScene, std::move(m_pendingScene));
-        old->GetRoot().DeliverDestroy();
+        m_activeScene->GetRoot().DeliverDestroy();
         DestroyMarked();
-        old.reset();
+        m_activeScene = std::move(m_pendingScene);
         Node& root = m_activeScene->GetRoot();
         root.MarkSceneRoot(this);
         root.DeliverCreate();

@@ -1,5 +1,6 @@
 #include "platform/field_dump.hpp"
 #include "platform/image.hpp"
+#include "platform/log.hpp"
 #include "platform/node.hpp"
 #include "platform/rect_transform.hpp"
 #include "platform/runtime.hpp"
@@ -58,6 +59,16 @@ TEST_F(Copy, ReferencesInsideTheCopiedTreePointAtTheCopyAndOutsideOnesStay) {
     EXPECT_EQ(copyFace->GetComponent<Probe>()->m_other, &outsideProbe);
     EXPECT_EQ(cardProbe.m_target, &face) << "the original keeps its own references";
     EXPECT_EQ(copyProbe.targetPathAtCreate, "Card/Face") << "OnCreate runs once the whole copy is built";
+}
+
+TEST_F(Copy, ComponentsDestroyedThisFrameAreNotCopied) {
+    platform::Node& original = runtime->CreateNode("Item");
+    original.AddComponent<platform::Image>();
+    original.DestroyComponent(AddProbe(original));
+    platform::Node& copy = runtime->Instantiate(original, nullptr);
+    EXPECT_EQ(copy.GetComponents().size(), 2u);
+    EXPECT_NE(copy.GetComponent<platform::Image>(), nullptr);
+    EXPECT_FALSE(runtime->GetLog().HasErrors());
 }
 
 TEST_F(Copy, CopyGoesUnderTheGivenParentAndGetsHooksOfItsOwn) {
