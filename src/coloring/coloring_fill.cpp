@@ -105,42 +105,58 @@ bool ColoringFill::IsFillable(const std::uint8_t* pixels, std::size_t index) con
 }
 
 // Span fill: paints the same 4-connected set as the breadth-first loop, a row run at a time. Solid
-// paint draws no random numbers, so the painting order does not matter.
+// paint draws no random numbers, so the painting order does not matter. A segment says that row
+// y - dy was painted from left to right; popping it explores row y there, and only the overhang of a
+// new run beyond that range is looked at again in the direction it came from.
 void ColoringFill::FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color) {
     const std::size_t width = static_cast<std::size_t>(m_width);
-    m_points.push_back(start);
-    while (!m_points.empty()) {
-        const Point p = m_points.back();
-        m_points.pop_back();
-        const std::size_t row = static_cast<std::size_t>(p.y) * width;
-        if (!IsFillable(pixels, row + p.x)) {
-            continue;
+    auto push = [&](int y, int left, int right, int dy) {
+        if (y + dy >= 0 && y + dy < m_height) {
+            m_segments.push_back({y, left, right, dy});
         }
-        int left = p.x;
-        while (left > 0 && IsFillable(pixels, row + left - 1)) {
-            --left;
-        }
-        int right = p.x;
-        while (right + 1 < m_width && IsFillable(pixels, row + right + 1)) {
-            ++right;
-        }
-        for (int x = left; x <= right; ++x) {
+    };
+    m_segments.clear();
+    push(start.y, start.x, start.x, 1);
+    push(start.y + 1, start.x, start.x, -1);
+    while (!m_segments.empty()) {
+        const Segment s = m_segments.back();
+        m_segments.pop_back();
+        const int y = s.y + s.dy;
+        const std::size_t row = static_cast<std::size_t>(y) * width;
+        auto fillable = [&](int x) { return IsFillable(pixels, row + x); };
+        auto paint = [&](int x) {
             m_visited[row + x] = m_stamp;
             Write(pixels + (row + x) * 4, color.r, color.g, color.b, color.a);
+        };
+        int x = s.left;
+        while (x >= 0 && fillable(x)) {
+            paint(x--);
         }
-        for (const int y : {p.y - 1, p.y + 1}) {
-            if (y < 0 || y >= m_height) {
-                continue;
+        bool inRun = x < s.left;
+        int runLeft = x + 1;
+        if (inRun) {
+            if (runLeft < s.left) {
+                push(y, runLeft, s.left - 1, -s.dy);
             }
-            const std::size_t next = static_cast<std::size_t>(y) * width;
-            bool inRun = false;
-            for (int x = left; x <= right; ++x) {
-                const bool fillable = IsFillable(pixels, next + x);
-                if (fillable && !inRun) {
-                    m_points.push_back({x, y});
+            x = s.left + 1;
+        }
+        while (true) {
+            if (inRun) {
+                while (x < m_width && fillable(x)) {
+                    paint(x++);
                 }
-                inRun = fillable;
+                push(y, runLeft, x - 1, s.dy);
+                if (x > s.right + 1) {
+                    push(y, s.right + 1, x - 1, -s.dy);
+                }
             }
+            for (++x; x <= s.right && !fillable(x); ++x) {
+            }
+            if (x > s.right) {
+                break;
+            }
+            runLeft = x;
+            inRun = true;
         }
     }
 }

@@ -34,6 +34,10 @@ public:
     void Fill(platform::Texture& texture, int x, int y, platform::Color color, TextureType colorTexture);
 
 private:
+    // Row y - dy was painted from left to right; row y is still to be explored there.
+    struct Segment {
+        int y, left, right, dy;
+    };
     struct Rgba {
         std::uint8_t r, g, b, a;
     };
@@ -58,6 +62,7 @@ private:
     std::vector<std::uint8_t> m_visited;
     std::uint8_t m_stamp = 0;
     std::vector<Point> m_points;
+    std::vector<Segment> m_segments;
 };
 
 } // namespace Mirabeck::Coloring

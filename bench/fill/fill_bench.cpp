@@ -1,0 +1,102 @@
+// Fill speed on a 2048 x 2048 picture, each fill against memset of the picture's bytes in the same
+// run (counter x_memset), and the game's solid fill against the plain reference fill (x_reference).
+// A fill's painted area stays light, so every iteration repaints the same pixels.
+
+#include "coloring/coloring_fill.hpp"
+#include "coloring/reference_fill.hpp"
+#include "fill/bench_picture.hpp"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace Mirabeck::Coloring::Bench {
+namespace {
+
+constexpr int kSide = 2048;
+const platform::Color kPaints[] = {{1.0f, 0.8f, 0.2f, 1.0f}, {0.5f, 0.8f, 1.0f, 1.0f}};
+
+template <class F> double MeanSeconds(F&& run, int repetitions) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repetitions; ++i) {
+        run(i);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repetitions;
+}
+
+double MemsetSeconds(std::size_t bytes) {
+    static std::vector<std::uint8_t> buffer(bytes);
+    return MeanSeconds(
+        [&](int i) {
+            std::memset(buffer.data(), i & 0xff, buffer.size());
+            benchmark::ClobberMemory();
+        },
+        50);
+}
+
+void MemsetPicture(benchmark::State& state) {
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(kSide) * kSide * 4);
+    int i = 0;
+    for (auto _ : state) {
+        std::memset(buffer.data(), ++i & 0xff, buffer.size());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Runs the game's fill once per iteration, timing each call itself so the counters compare like with like.
+void RunFill(benchmark::State& state, bool withFrame, TextureType style) {
+    platform::Texture picture = RingPicture(kSide, kSide, withFrame);
+    const Seed seed = withFrame ? FrameSeed(picture) : PaperSeed();
+    ColoringFill fill;
+    double seconds = 0.0;
+    int i = 0;
+    for (auto _ : state) {
+        seconds += MeanSeconds([&](int) { fill.Fill(picture, seed.x, seed.y, kPaints[++i % 2], style); }, 1);
+        benchmark::DoNotOptimize(picture.GetRawData().data());
+    }
+    state.counters["x_memset"] =
+        seconds / static_cast<double>(state.iterations()) / MemsetSeconds(picture.GetRawData().size());
+}
+
+void SolidWholePicture(benchmark::State& state) {
+    RunFill(state, false, TextureType::Solid);
+}
+void SolidTenth(benchmark::State& state) {
+    RunFill(state, true, TextureType::Solid);
+}
+void PencilWholePicture(benchmark::State& state) {
+    RunFill(state, false, TextureType::Pencil);
+}
+void GlitterWholePicture(benchmark::State& state) {
+    RunFill(state, false, TextureType::Glitter);
+}
+
+// The plain fill of the whole picture, and how many times slower it is than the game's solid fill.
+void ReferenceSolidWholePicture(benchmark::State& state) {
+    platform::Texture picture = RingPicture(kSide, kSide, false);
+    const auto noGenerator = [] { return platform::Random(0); };
+    double seconds = 0.0;
+    int i = 0;
+    for (auto _ : state) {
+        seconds += MeanSeconds(
+            [&](int) {
+                Testing::ReferenceFill(picture, 0, 0, kPaints[++i % 2], TextureType::Solid, noGenerator);
+            },
+            1);
+    }
+    ColoringFill fill;
+    const double fast =
+        MeanSeconds([&](int n) { fill.Fill(picture, 0, 0, kPaints[n % 2], TextureType::Solid); }, 20);
+    state.counters["x_reference"] = seconds / static_cast<double>(state.iterations()) / fast;
+}
+
+BENCHMARK(MemsetPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolidWholePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolidTenth)->Unit(benchmark::kMillisecond);
+BENCHMARK(PencilWholePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(GlitterWholePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReferenceSolidWholePicture)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Mirabeck::Coloring::Bench

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "coloring/game_data.hpp"
+#include "core/persister.hpp"
+#include "platform/component.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Sprite;
+}
+
+namespace Mirabeck::Coloring {
+
+// The colouring game's saved progress, the picture catalogue, and the player's current choice of picture
+// (not saved) that the level select hands to the colouring and sticker scenes.
+class ColoringPersister final : public platform::Component,
+                                public Vantor::Serialization::IPersister<GameData> {
+public:
+    std::string_view TypeName() const override { return "ColoringPersister"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+
+    // The save file, in the persistent data folder.
+    static std::filesystem::path GetPath();
+
+    void Init(Vantor::Serialization::IDataSerializer& serializer) override;
+    void Save(Vantor::Serialization::IDataSerializer& serializer) override;
+    void Reset(Vantor::Serialization::IDataSerializer& serializer) override;
+    void StartPersister(Vantor::Serialization::GamePersisters& persisters) override { (void)persisters; }
+
+    float GetSoundVolume() const { return m_data.Sfx; }
+    void SetSoundVolume(float volume) { m_data.Sfx = volume; }
+    float GetBGMVolume() const { return m_data.Bgm; }
+    void SetBGMVolume(float volume) { m_data.Bgm = volume; }
+
+    int GetCurrentLevelIndex() const { return m_currentLevelIndex; }
+    void SetCurrentLevelIndex(int index) { m_currentLevelIndex = index; }
+    int GetCurrentGameIndex() const { return m_currentGameIndex; }
+    void SetCurrentGameIndex(int index) { m_currentGameIndex = index; }
+    bool GetIsToStickerScene() const { return m_isToStickerScene; }
+    void SetIsToStickerScene(bool toSticker) { m_isToStickerScene = toSticker; }
+
+    int GetTotalLevel() const;
+    // The line art of the current picture, or of picture `level` (decimal, 0-based) of the current set;
+    // null when the resource is missing.
+    std::shared_ptr<platform::Sprite> GetGameLevelSprite();
+    std::shared_ptr<platform::Sprite> GetGameLevelSprite(std::string_view level);
+    std::shared_ptr<platform::Sprite> GetGameThumbSprite(std::string_view level);
+
+    bool GetIsFirstTime() const;
+    void SetIsFirstTime();
+    void RecordSelectedLevel();
+    int GetTotalSelectedLevel() const;
+    void ResetSelectedLevel();
+
+    const GameData& GetData() const { return m_data; }
+    std::vector<LevelData>& GetLevelDatas() { return m_levelDatas; }
+
+private:
+    static constexpr int m_version = 1;
+
+    GameData Fresh() const;
+    int GlobalPictureIndex() const;
+    std::shared_ptr<platform::Sprite> LoadPictureSprite(std::string_view subfolder, std::string_view level);
+
+    std::vector<LevelData> m_levelDatas;
+    GameData m_data;
+    int m_currentLevelIndex = 0;
+    int m_currentGameIndex = 0;
+    bool m_isToStickerScene = false;
+};
+
+} // namespace Mirabeck::Coloring
