@@ -36,7 +36,12 @@ std::filesystem::path FromEnvironment(const char* variable) {
 } // namespace
 
 std::filesystem::path FixturePath(const std::filesystem::path& relative) {
-    return FromEnvironment("MIRABECK_FIXTURES") / relative;
+    std::filesystem::path fixtures = FromEnvironment("MIRABECK_FIXTURES");
+    if (fixtures.empty()) {
+        // This file's own place in the source tree (tests/testing/), for runs that do not set the variable.
+        fixtures = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
+    }
+    return fixtures / relative;
 }
 
 std::filesystem::path BuiltAssetsPath() {
