@@ -1,0 +1,31 @@
+#include "content_paths.hpp"
+
+#include "platform/files.hpp"
+
+#include <cstdlib>
+
+namespace content_test {
+
+std::filesystem::path AssetsDir() {
+    const char* dir = std::getenv("MIRABECK_ASSETS");
+    // Absolute, since the host's file access takes relative paths under the data folder.
+    return std::filesystem::absolute(dir != nullptr ? std::filesystem::path(dir)
+                                                    : std::filesystem::path("assets"));
+}
+
+std::filesystem::path ResourcesDir() {
+    return AssetsDir() / "resources";
+}
+
+platform::Resources& BuiltResources() {
+    // Resources read through the host's file access, which wants a data folder even though nothing is saved.
+    static platform::Files files(std::filesystem::temp_directory_path() / "mirabeck-content-test");
+    static platform::Resources resources(files, ResourcesDir());
+    return resources;
+}
+
+std::filesystem::path AssetSourcesDir() {
+    return std::filesystem::path(MIRABECK_SOURCE_DIR) / "assets" / "src";
+}
+
+} // namespace content_test
