@@ -173,22 +173,24 @@ Node& Runtime::Instantiate(const Node& original, Node* parent) {
     return Attach(CopyTree(original, *m_registry), parent);
 }
 
-void Runtime::CollectComponentsBelow(Node& node, bool includeInactive) {
+namespace {
+void CollectBelow(Node& node, bool includeInactive, std::vector<Component*>& out) {
     if (!includeInactive && (!node.IsActiveSelf() || node.IsMarkedForDestroy())) {
         return;
     }
     for (const auto& component : node.GetComponents().subspan(1)) {
-        m_frameComponents.push_back(component.get());
+        out.push_back(component.get());
     }
     for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
-        CollectComponentsBelow(node.GetChild(i), includeInactive);
+        CollectBelow(node.GetChild(i), includeInactive, out);
     }
 }
+} // namespace
 
-void Runtime::CollectComponents(bool includeInactive) {
-    m_frameComponents.clear();
-    CollectComponentsBelow(*m_persistentRoot, includeInactive);
-    CollectComponentsBelow(m_activeScene->GetRoot(), includeInactive);
+void Runtime::CollectComponents(bool includeInactive, std::vector<Component*>& out) {
+    out.clear();
+    CollectBelow(*m_persistentRoot, includeInactive, out);
+    CollectBelow(m_activeScene->GetRoot(), includeInactive, out);
 }
 
 std::span<Node* const> Runtime::CollectCanvasRoots() {
@@ -225,14 +227,14 @@ void Runtime::Step(float dt) {
     m_audio->Advance(dt);
 
     m_phase = Phase::Update;
-    CollectComponents(false);
+    CollectComponents(false, m_frameComponents);
     for (Component* c : m_frameComponents) {
         if (c->m_created && !c->m_started && !c->m_destroyed && c->IsActiveAndEnabled()) {
             c->m_started = true;
             c->OnStart();
         }
     }
-    CollectComponents(false);
+    CollectComponents(false, m_frameComponents);
     for (Component* c : m_frameComponents) {
         if (c->m_started && !c->m_destroyed && c->IsActiveAndEnabled()) {
             c->OnUpdate(dt);
@@ -256,8 +258,8 @@ void Runtime::Step(float dt) {
 
 void Runtime::SetPaused(bool paused) {
     m_paused = paused;
-    CollectComponents(true);
-    for (Component* c : m_frameComponents) {
+    CollectComponents(true, m_pauseComponents);
+    for (Component* c : m_pauseComponents) {
         if (c->m_created && !c->m_destroyed) {
             c->OnPause(paused);
         }

@@ -4,6 +4,7 @@
 #include "platform/math.hpp"
 #include "platform/result.hpp"
 #include "platform/routine.hpp"
+#include "platform/services/ad_mediation.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -66,6 +67,13 @@ public:
     // Replaces the simulated back end (a window run plays real sound); set it before any source plays.
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
     Random& GetRandom() { return *m_random; }
+    // The advertising stand-in of this run, made on first use.
+    AdMediation& GetAdMediation() {
+        if (!m_adMediation) {
+            m_adMediation = std::make_unique<AdMediation>(*m_log);
+        }
+        return *m_adMediation;
+    }
 
     Vector2 GetScreenSize() const { return m_screenSize; }
     void SetScreenSize(Vector2 size) { m_screenSize = size; }
@@ -145,10 +153,9 @@ private:
         std::function<void(int)> callback;
     };
 
-    // Fills m_frameComponents with the components of the kept-alive nodes, then the scene's, in hierarchy
-    // order; without includeInactive, inactive subtrees and nodes marked for destruction are left out.
-    void CollectComponents(bool includeInactive);
-    void CollectComponentsBelow(Node& node, bool includeInactive);
+    // Fills out with the components of the kept-alive nodes, then the scene's, in hierarchy order; without
+    // includeInactive, inactive subtrees and nodes marked for destruction are left out.
+    void CollectComponents(bool includeInactive, std::vector<Component*>& out);
     void DispatchPointerEvents();
     void ResumeRoutine(std::size_t index);
     void ResumeRoutines(Phase phase);
@@ -167,6 +174,7 @@ private:
     std::unique_ptr<Files> m_files;
     std::unique_ptr<AudioBackend> m_audio;
     std::unique_ptr<Random> m_random;
+    std::unique_ptr<AdMediation> m_adMediation;
 
     std::vector<std::string> m_buildList;
     std::unique_ptr<Node> m_persistentRoot;
@@ -192,6 +200,7 @@ private:
 
     // Per-frame work lists: cleared every frame, capacity kept, so a running frame does not allocate.
     std::vector<Component*> m_frameComponents;
+    std::vector<Component*> m_pauseComponents; // apart, as a hook may pause in the middle of a frame
     std::vector<Node*> m_canvasRoots;
     std::vector<Node*> m_persistentCanvasRoots;
     std::vector<Node*> m_sceneCanvasRoots;

@@ -134,6 +134,18 @@ TEST_F(RuntimeLifecycle, PauseReachesEveryComponentKeptAliveFirst) {
     EXPECT_FALSE(runtime->IsPaused());
 }
 
+TEST_F(RuntimeLifecycle, PausingFromAnUpdateLeavesTheRestOfTheFrameAsItWas) {
+    platform::Node& hidden = runtime->CreateNode("Hidden");
+    hidden.SetActive(false);
+    AddProbe(hidden);
+    AddProbe(runtime->CreateNode("A")).onUpdate = [this](Probe&) { runtime->SetPaused(true); };
+    AddProbe(runtime->CreateNode("B"));
+    runtime.Step(1);
+    EXPECT_THAT(journal, ElementsAre("Create Hidden", "Create A", "Enable A", "Create B", "Enable B",
+                                     "Start A", "Start B", "Update A", "Pause on Hidden", "Pause on A",
+                                     "Pause on B", "Update B"));
+}
+
 TEST_F(RuntimeLifecycle, BuildListGivesIndices) {
     EXPECT_EQ(runtime->GetBuildIndex("Menu"), 0);
     EXPECT_EQ(runtime->GetBuildIndex("Play"), 1);
