@@ -1,0 +1,88 @@
+#include "core/json_data_serializer.hpp"
+
+#include "platform/files.hpp"
+#include "platform/json_record.hpp"
+#include "platform/log.hpp"
+
+#include <chrono>
+#include <ctime>
+
+namespace Vantor::Serialization {
+
+namespace {
+
+// Lets the JSON reader fill a record known only through its field list.
+struct RecordView {
+    platform::FieldVisitor::RecordRef* record;
+    void VisitFields(platform::FieldVisitor& visitor) { record->VisitFields(visitor); }
+};
+
+std::string TimeStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+} // namespace
+
+bool JsonDataSerializer::Exists(const std::filesystem::path& path) const {
+    return m_files.Exists(path);
+}
+
+platform::Result<void> JsonDataSerializer::Delete(const std::filesystem::path& path) {
+    return m_files.Delete(path);
+}
+
+platform::Result<void> JsonDataSerializer::SaveRecord(platform::FieldVisitor::RecordRef& record,
+                                                      const std::filesystem::path& path) {
+    platform::Result<void> written = m_files.WriteAllText(path, platform::ToJson(record));
+    if (!written) {
+        m_log.Error("Could not write save file " + FullPath(path).string() + ": " + written.ErrorMessage());
+    }
+    return written;
+}
+
+bool JsonDataSerializer::LoadRecord(platform::FieldVisitor::RecordRef& record,
+                                    const std::filesystem::path& path) {
+    if (!m_files.Exists(path)) {
+        return false;
+    }
+    platform::Result<std::string> text = m_files.ReadAllText(path);
+    if (!text) {
+        MoveAside(path, text.ErrorMessage());
+        return false;
+    }
+    RecordView view{&record};
+    platform::Result<void> read = platform::FromJson(text.Value(), view);
+    if (!read) {
+        MoveAside(path, read.ErrorMessage());
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path JsonDataSerializer::FullPath(const std::filesystem::path& path) const {
+    return platform::Files::Combine(m_files.GetPersistentDataPath(), path);
+}
+
+void JsonDataSerializer::MoveAside(const std::filesystem::path& relative, const std::string& reason) {
+    const std::filesystem::path path = FullPath(relative);
+    const std::string stem = path.string() + ".unreadable-" + TimeStamp();
+    std::string aside = stem;
+    for (int n = 2; m_files.Exists(aside); ++n) {
+        aside = stem + "-" + std::to_string(n);
+    }
+    platform::Result<void> moved = m_files.Move(path, aside);
+    if (moved) {
+        m_log.Error("Save file " + path.string() + " is unreadable (" + reason + "); kept as " + aside +
+                    ", starting from defaults");
+    } else {
+        m_log.Error("Save file " + path.string() + " is unreadable (" + reason +
+                    ") and could not be kept aside (" + moved.ErrorMessage() + ")");
+    }
+}
+
+} // namespace Vantor::Serialization

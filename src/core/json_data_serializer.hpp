@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/data_serializer.hpp"
+
+namespace platform {
+class Files;
+class Log;
+} // namespace platform
+
+namespace Vantor::Serialization {
+
+// Records as compact JSON text, one member per field in declaration order; members a record does not
+// declare are ignored and absent ones keep the record's defaults. A file that exists but cannot be read
+// as the record is logged with its path and the reason and moved aside as "<file>.unreadable-<time>", so
+// nothing the player had is lost, and loading reports no record.
+class JsonDataSerializer final : public IDataSerializer {
+public:
+    JsonDataSerializer(platform::Files& files, platform::Log& log) : m_files(files), m_log(log) {}
+
+    bool Exists(const std::filesystem::path& path) const override;
+    platform::Result<void> Delete(const std::filesystem::path& path) override;
+
+protected:
+    platform::Result<void> SaveRecord(platform::FieldVisitor::RecordRef& record,
+                                      const std::filesystem::path& path) override;
+    bool LoadRecord(platform::FieldVisitor::RecordRef& record, const std::filesystem::path& path) override;
+
+private:
+    // The path as the files service takes it: under the persistent data folder unless absolute.
+    std::filesystem::path FullPath(const std::filesystem::path& path) const;
+    void MoveAside(const std::filesystem::path& relative, const std::string& reason);
+
+    platform::Files& m_files;
+    platform::Log& m_log;
+};
+
+} // namespace Vantor::Serialization

@@ -1,0 +1,45 @@
+#include "core/scene_starter.hpp"
+
+#include "core/vantor_engine.hpp"
+#include "platform/log.hpp"
+#include "platform/node.hpp"
+#include "platform/runtime.hpp"
+
+#include <algorithm>
+
+namespace Vantor::Core {
+
+void SceneStarter::VisitFields(platform::FieldVisitor& visitor) {
+    platform::Field(visitor, "m_sceneControllerObjs", m_sceneControllerObjs);
+}
+
+void SceneStarter::OnStart() {
+    m_engine = VantorEngine::GetInstance();
+    CollectControllers();
+    for (ISceneController* controller : m_controllers) {
+        controller->InitSceneController(*this);
+    }
+    for (ISceneController* controller : m_controllers) {
+        controller->StartSceneController(*this);
+    }
+}
+
+void SceneStarter::CollectControllers() {
+    for (platform::Node* node : m_sceneControllerObjs) {
+        ISceneController* controller = node != nullptr ? node->GetComponent<ISceneController>() : nullptr;
+        if (controller == nullptr) {
+            const std::string name = node != nullptr ? node->GetPath() : std::string("(none)");
+            GetRuntime()->GetLog().Error("scene controller objects " + name + " is not a scene controller");
+        } else if (std::ranges::find(m_controllers, controller) == m_controllers.end()) {
+            m_controllers.push_back(controller);
+        }
+    }
+}
+
+void SceneStarter::OnUpdate(float dt) {
+    for (ISceneController* controller : m_controllers) {
+        controller->UpdateSceneController(dt);
+    }
+}
+
+} // namespace Vantor::Core
