@@ -95,9 +95,13 @@ void Runtime::SwitchScene() {
         root.MarkSceneRoot(this);
         root.DeliverCreate();
         const int index = m_activeScene->GetBuildIndex();
+        // Listeners added meanwhile wait for the next load; removed ones that have not run yet are skipped.
         const std::vector<SceneLoadedListener> listeners = m_sceneLoadedListeners;
         for (const SceneLoadedListener& listener : listeners) {
-            listener.callback(index);
+            if (std::any_of(m_sceneLoadedListeners.begin(), m_sceneLoadedListeners.end(),
+                            [&](const SceneLoadedListener& l) { return l.id == listener.id; })) {
+                listener.callback(index);
+            }
         }
     }
     m_switching = false;
@@ -205,10 +209,14 @@ std::span<Node* const> Runtime::CollectCanvasRoots() {
     return m_canvasRoots;
 }
 
-void Runtime::DispatchPointerEvents() {
+void Runtime::ApplyScreenLayout() {
     for (Node* node : CollectCanvasRoots()) {
         node->GetComponent<Canvas>()->ApplyScreen(m_screenSize);
     }
+}
+
+void Runtime::DispatchPointerEvents() {
+    ApplyScreenLayout();
     m_pointerEvents->Process(*m_input, m_canvasRoots);
 }
 

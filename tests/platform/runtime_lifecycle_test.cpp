@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <utility>
 
 namespace {
 
@@ -145,6 +147,59 @@ TEST_F(RuntimeLifecycle, PausingFromAnUpdateLeavesTheRestOfTheFrameAsItWas) {
                                      "Start A", "Start B", "Update A", "Pause on Hidden", "Pause on A",
                                      "Pause on B", "Update B"));
 }
+
+// Three scene-loaded listeners 0, 1, 2; during the first load listener `actor` removes `removes` and, when
+// asked, adds a listener 3.
+struct ListenerCase {
+    const char* what;
+    int actor;
+    std::vector<int> removes;
+    bool adds;
+    std::vector<int> firstLoad;
+    std::vector<int> secondLoad;
+};
+
+void PrintTo(const ListenerCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SceneLoadedListeners : public testing::TestWithParam<ListenerCase> {};
+
+TEST_P(SceneLoadedListeners, ChangesDuringTheNotificationAreSafe) {
+    const ListenerCase& c = GetParam();
+    testsupport::TestRuntime runtime(testsupport::FixturePath("platform/assets"));
+    testsupport::Journal journal;
+    testsupport::RegisterProbe(runtime->GetRegistry(), journal);
+    std::vector<int> ids;
+    std::vector<int> calls;
+    bool acted = false;
+    for (int i = 0; i < 3; ++i) {
+        ids.push_back(runtime->AddSceneLoadedListener([&, i](int) {
+            calls.push_back(i);
+            if (i != c.actor || std::exchange(acted, true)) {
+                return;
+            }
+            for (int r : c.removes) {
+                runtime->RemoveSceneLoadedListener(ids[static_cast<std::size_t>(r)]);
+            }
+            if (c.adds) {
+                runtime->AddSceneLoadedListener([&](int) { calls.push_back(3); });
+            }
+        }));
+    }
+    ASSERT_TRUE(runtime->LoadScene("Play").Ok());
+    EXPECT_EQ(calls, c.firstLoad);
+    calls.clear();
+    ASSERT_TRUE(runtime->LoadScene("Play").Ok());
+    EXPECT_EQ(calls, c.secondLoad);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SceneLoadedListeners,
+    testing::Values(ListenerCase{"remove self", 1, {1}, false, {0, 1, 2}, {0, 2}},
+                    ListenerCase{"remove a later one", 0, {2}, false, {0, 1}, {0, 1}},
+                    ListenerCase{"remove two", 0, {1, 2}, false, {0}, {0}},
+                    ListenerCase{"add during the notification", 2, {}, true, {0, 1, 2}, {0, 1, 2, 3}}));
 
 TEST_F(RuntimeLifecycle, BuildListGivesIndices) {
     EXPECT_EQ(runtime->GetBuildIndex("Menu"), 0);
