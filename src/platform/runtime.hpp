@@ -129,6 +129,9 @@ public:
     // The top-level canvas nodes of the kept-alive nodes and the active scene, lowest sort order first
     // (kept-alive first among equals), collected now. The span is valid until the next call.
     std::span<Node* const> CollectCanvasRoots();
+    // Lays every top-level canvas over the screen. Frames do it first; a script that resolves node
+    // positions between frames does it too, so a scene just loaded is placed before it is measured.
+    void ApplyScreenLayout();
 
     // Null draws nothing (plain headless runs and tests).
     void SetFrameRenderer(FrameRenderer* renderer) { m_renderer = renderer; }

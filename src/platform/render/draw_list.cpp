@@ -83,7 +83,8 @@ void AddText(const Text& text, const Context& context, TextMeasurer& measurer, D
     if (scale.x == 0.0f || scale.y == 0.0f) {
         return;
     }
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.GetSize()) * std::fabs(scale.y))));
+    const int pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(text.GetSize()) * std::fabs(scale.y))));
     const Vector2 measured = measurer.Measure(text.GetText(), pixelSize);
     const Vector2 size{measured.x / std::fabs(scale.x), measured.y / std::fabs(scale.y)};
     const Rect r = rt.GetRect();

@@ -1,13 +1,9 @@
 #include "platform/render/screen_renderer.hpp"
 
-#include "platform/canvas.hpp"
 #include "platform/log.hpp"
-#include "platform/node.hpp"
 #include "platform/render/sdl_drawer.hpp"
-#include "platform/scene.hpp"
 
 #include <SDL.h>
-#include <algorithm>
 
 namespace platform {
 
@@ -15,21 +11,7 @@ namespace {
 
 constexpr Color kBackground{1.0f, 1.0f, 1.0f, 1.0f};
 
-int SortOrder(const Node* node) { return node->GetComponent<Canvas>()->GetSortOrder(); }
-
 } // namespace
-
-void CollectAllCanvasRoots(Runtime& runtime, std::vector<Node*>& persistentScratch, std::vector<Node*>& sceneScratch,
-                           std::vector<Node*>& out) {
-    CollectCanvasRoots(runtime.GetPersistentRoot(), persistentScratch);
-    sceneScratch.clear();
-    if (Scene* scene = runtime.GetActiveScene()) {
-        CollectCanvasRoots(scene->GetRoot(), sceneScratch);
-    }
-    out.clear();
-    std::merge(persistentScratch.begin(), persistentScratch.end(), sceneScratch.begin(), sceneScratch.end(),
-               std::back_inserter(out), [](const Node* a, const Node* b) { return SortOrder(a) < SortOrder(b); });
-}
 
 ScreenRenderer::ScreenRenderer(SDL_Renderer* windowRenderer, Log& log)
     : m_renderer(windowRenderer), m_drawer(std::make_unique<SdlDrawer>(windowRenderer, log)) {}
@@ -54,8 +36,7 @@ ScreenRenderer::~ScreenRenderer() {
 }
 
 const DrawList& ScreenRenderer::BuildFrame(Runtime& runtime) {
-    CollectAllCanvasRoots(runtime, m_persistentCanvases, m_sceneCanvases, m_canvases);
-    BuildDrawList(m_canvases, *m_drawer, m_list);
+    BuildDrawList(runtime.CollectCanvasRoots(), *m_drawer, m_list);
     return m_list;
 }
 

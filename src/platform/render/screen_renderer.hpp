@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -43,14 +42,6 @@ private:
     bool m_drawn = false;
     std::unique_ptr<SdlDrawer> m_drawer;
     DrawList m_list;
-    std::vector<Node*> m_persistentCanvases;
-    std::vector<Node*> m_sceneCanvases;
-    std::vector<Node*> m_canvases;
 };
-
-// The canvas roots of the kept-alive nodes and of the active scene, merged by sort order (kept-alive
-// first among equals).
-void CollectAllCanvasRoots(Runtime& runtime, std::vector<Node*>& persistentScratch, std::vector<Node*>& sceneScratch,
-                           std::vector<Node*>& out);
 
 } // namespace platform

@@ -22,7 +22,9 @@ constexpr const char* kFontCandidates[] = {
 // Frames a text line may go unshown before its pixels are dropped.
 constexpr std::uint64_t kTextKeepFrames = 120;
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 std::string TextKey(const DrawQuad& quad) {
     const Color c = quad.text->GetColor();
@@ -108,7 +110,8 @@ SDL_Texture* SdlDrawer::Upload(const DrawQuad& quad) {
     }
     if (stale || cached.version != quad.texture->GetVersion()) {
         // Rows go up as stored; the quads' texture coordinates are flipped to match instead.
-        SDL_UpdateTexture(cached.handle, nullptr, quad.texture->GetRawData().data(), quad.texture->GetWidth() * 4);
+        SDL_UpdateTexture(cached.handle, nullptr, quad.texture->GetRawData().data(),
+                          quad.texture->GetWidth() * 4);
         cached.version = quad.texture->GetVersion();
     }
     return cached.handle;
@@ -159,7 +162,8 @@ void SdlDrawer::Draw(const DrawList& list, int screenHeight, Color background) {
         } else {
             SDL_RenderSetClipRect(m_renderer, nullptr);
         }
-        const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
+        const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b),
+                              ToByte(quad.color.a)};
         SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i) {
             // Text surfaces are stored top row first, textures bottom row first.
@@ -196,7 +200,8 @@ Texture SdlDrawer::ReadScreen(int width, int height) {
     Texture screen(width, height);
     auto out = screen.GetRawData();
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* src = rgb.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 3;
+        const std::uint8_t* src =
+            rgb.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 3;
         std::uint8_t* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
         for (int x = 0; x < width; ++x) {
             dst[x * 4 + 0] = src[x * 3 + 0];

@@ -1,0 +1,11 @@
+#include "app/components.hpp"
+
+#include "platform/component_registry.hpp"
+
+namespace app {
+
+void RegisterGameComponents(platform::ComponentRegistry& registry) {
+    (void)registry;
+}
+
+} // namespace app

@@ -1,0 +1,149 @@
+#include "app/game.hpp"
+
+#include "app/components.hpp"
+#include "app/script_runner.hpp"
+#include "platform/device/sdl_audio_backend.hpp"
+#include "platform/device/window.hpp"
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+#include "platform/render/screen_renderer.hpp"
+#include "platform/runtime.hpp"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+constexpr float kLongestWindowFrame = 0.1f;
+// A headless run with no script and no limit shows one second.
+constexpr int kDefaultHeadlessFrames = 60;
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+std::optional<std::vector<ScriptCommand>> ReadScript(const std::filesystem::path& path) {
+    if (path.empty()) {
+        return std::vector<ScriptCommand>{};
+    }
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "cannot read the script " << path.string() << '\n';
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = ParseScript(text.str());
+    if (!parsed.Ok()) {
+        std::cerr << path.string() << ": " << parsed.ErrorMessage() << '\n';
+        return std::nullopt;
+    }
+    return std::move(parsed).Value();
+}
+
+// Stops a run at --frames or --seconds.
+struct Limit {
+    std::optional<int> frames;
+    std::optional<float> seconds;
+    bool Reached(std::uint64_t frame, float time) const {
+        return (frames && static_cast<int>(frame) >= *frames) || (seconds && time >= *seconds);
+    }
+};
+
+} // namespace
+
+int RunGame(const GameOptions& options) {
+    const auto commands = ReadScript(options.script);
+    if (!commands) {
+        return kExitBadScript;
+    }
+    const bool headless = options.headless || !HasDisplay();
+    platform::RuntimeOptions runtimeOptions;
+    runtimeOptions.assetsDir = options.assetsDir;
+    runtimeOptions.dataDir = options.dataDir.empty() ? platform::Files::DefaultDataPath() : options.dataDir;
+    runtimeOptions.screenSize = options.screen;
+    runtimeOptions.seed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    platform::Runtime runtime(runtimeOptions);
+    runtime.GetLog().SetEcho(true, options.logLevel == "error" ? platform::LogLevel::Error
+                                                               : platform::LogLevel::Info);
+    RegisterGameComponents(runtime.GetRegistry());
+
+    std::unique_ptr<platform::Window> window;
+    if (!headless) {
+        auto opened = platform::Window::Open(options.screen, options.windowScale, runtime.GetLog());
+        if (!opened.Ok()) {
+            std::cerr << opened.ErrorMessage() << '\n';
+            return kExitFailed;
+        }
+        window = std::move(opened).Value();
+        runtime.SetScreenSize(window->GetPixelSize());
+        if (!options.mute) {
+            runtime.SetAudioBackend(std::make_unique<platform::SdlAudioBackend>(runtime.GetLog()));
+        }
+    }
+    auto renderer = window != nullptr
+                        ? std::make_unique<platform::ScreenRenderer>(window->GetRenderer(), runtime.GetLog())
+                        : std::make_unique<platform::ScreenRenderer>(static_cast<int>(options.screen.x),
+                                                                     static_cast<int>(options.screen.y),
+                                                                     runtime.GetLog());
+    runtime.SetFrameRenderer(renderer.get());
+
+    if (auto loaded = runtime.LoadScene(options.scene); !loaded.Ok()) {
+        std::cerr << loaded.ErrorMessage() << '\n';
+        return kExitBadScene;
+    }
+
+    ScriptRunner runner(
+        *commands, runtime,
+        [&]() {
+            renderer->RequestFrame();
+            renderer->RenderFrame(runtime);
+            return renderer->ReadScreen();
+        },
+        options.screenshotDir);
+    Limit limit{options.frames, options.seconds};
+    if (headless && commands->empty() && !limit.frames && !limit.seconds) {
+        limit.frames = kDefaultHeadlessFrames;
+    }
+
+    int exitCode = kExitOk;
+    auto last = std::chrono::steady_clock::now();
+    while (true) {
+        float dt = options.fixedDt.value_or(kHeadlessStep);
+        if (window != nullptr && !options.fixedDt) {
+            const auto now = std::chrono::steady_clock::now();
+            dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestWindowFrame);
+            last = now;
+        }
+        if (window != nullptr && !window->PollEvents(runtime, dt)) {
+            break;
+        }
+        const ScriptStatus status = runner.BeforeFrame(dt);
+        if (status == ScriptStatus::Failed) {
+            std::cerr << runner.GetFailure() << '\n';
+            exitCode = kExitFailed;
+            break;
+        }
+        if ((status == ScriptStatus::Finished && (!commands->empty() || headless) && !limit.frames &&
+             !limit.seconds) ||
+            limit.Reached(runtime.GetFrameCount(), runtime.GetTime())) {
+            break;
+        }
+        runtime.Step(dt);
+    }
+    if (!runtime.IsPaused()) {
+        runtime.SetPaused(true);
+    }
+    return exitCode;
+}
+
+} // namespace app

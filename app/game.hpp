@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/math.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct GameOptions {
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    platform::Vector2 screen{1080.0f, 1920.0f};
+    float windowScale = 0.5f;
+    bool headless = false;
+    std::filesystem::path script;
+    std::optional<int> frames;
+    std::optional<float> seconds;
+    std::optional<float> fixedDt;
+    std::filesystem::path screenshotDir = "screenshots";
+    bool mute = false;
+    std::string scene = "Menu";
+    std::string logLevel = "info";
+};
+
+// Exit codes of a run.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitBadScript = 2;
+inline constexpr int kExitBadScene = 3;
+
+// Runs the game in a window, or headless when asked or when there is no display, until the window closes,
+// the script ends or the frame or time limit is reached; the pause notification comes last, as when an
+// application is sent away, so everything is saved.
+int RunGame(const GameOptions& options);
+
+} // namespace app

@@ -1,0 +1,69 @@
+#include "app/game.hpp"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace {
+
+// "WxH" -> a screen size in pixels.
+std::string ParseScreen(const std::string& text, platform::Vector2& out) {
+    int w = 0;
+    int h = 0;
+    char x = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
+        w > 8192 || h > 8192) {
+        return "expected WIDTHxHEIGHT in pixels, such as 1080x1920";
+    }
+    out = {static_cast<float>(w), static_cast<float>(h)};
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::GameOptions options;
+    options.assetsDir = MIRABECK_DEFAULT_ASSETS;
+    CLI::App cli{"Mirabeck Colouring: a colouring game for children."};
+    std::string screen = "1080x1920";
+    int frames = 0;
+    float seconds = 0.0f;
+    float fixedDt = 0.0f;
+    cli.add_option("--data-dir", options.dataDir,
+                   "folder for saves and pictures (default: the user's data folder)");
+    cli.add_option("--assets", options.assetsDir, "assets folder with scenes/, templates/ and resources/")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--screen", screen, "screen size in pixels, WxH")->capture_default_str();
+    cli.add_option("--window-scale", options.windowScale, "window size as a share of the screen size")
+        ->check(CLI::Range(0.1f, 4.0f))
+        ->capture_default_str();
+    cli.add_flag("--headless", options.headless, "run without a window or sound device");
+    cli.add_option("--script", options.script, "input script to play")->check(CLI::ExistingFile);
+    auto* framesOption =
+        cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::PositiveNumber);
+    auto* secondsOption =
+        cli.add_option("--seconds", seconds, "stop after this much game time")->check(CLI::PositiveNumber);
+    auto* dtOption = cli.add_option("--fixed-dt", fixedDt, "seconds per frame (headless default 1/60)")
+                         ->check(CLI::Range(0.001f, 0.1f));
+    cli.add_option("--screenshot-dir", options.screenshotDir, "where shots and dumps of a script go")
+        ->capture_default_str();
+    cli.add_flag("--mute", options.mute, "play no sound");
+    cli.add_option("--scene", options.scene, "scene to start at")->capture_default_str();
+    cli.add_option("--log-level", options.logLevel, "info or error")
+        ->check(CLI::IsMember({"info", "error"}))
+        ->capture_default_str();
+    CLI11_PARSE(cli, argc, argv);
+    if (const std::string problem = ParseScreen(screen, options.screen); !problem.empty()) {
+        std::fprintf(stderr, "--screen: %s\n", problem.c_str());
+        return app::kExitBadScript;
+    }
+    if (*framesOption) {
+        options.frames = frames;
+    }
+    if (*secondsOption) {
+        options.seconds = seconds;
+    }
+    if (*dtOption) {
+        options.fixedDt = fixedDt;
+    }
+    return app::RunGame(options);
+}

@@ -1,0 +1,265 @@
+#include "app/script_runner.hpp"
+
+#include "platform/files.hpp"
+#include "platform/input.hpp"
+#include "platform/node.hpp"
+#include "platform/png.hpp"
+#include "platform/rect_transform.hpp"
+#include "platform/runtime.hpp"
+#include "platform/scene.hpp"
+#include "platform/texture.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+namespace {
+
+using platform::Vector2;
+
+constexpr int kMouse = 0;
+constexpr int kPinchFingers[2] = {1, 2};
+
+bool EndsWithPath(const std::string& path, std::string_view suffix) {
+    if (path.size() < suffix.size() ||
+        path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return false;
+    }
+    return path.size() == suffix.size() || path[path.size() - suffix.size() - 1] == '/';
+}
+
+platform::Node* FindBelow(platform::Node& root, std::string_view suffix) {
+    for (std::size_t i = 0; i < root.GetChildCount(); ++i) {
+        platform::Node& child = root.GetChild(i);
+        if (!child.IsActiveSelf()) {
+            continue;
+        }
+        if (EndsWithPath(child.GetPath(), suffix)) {
+            return &child;
+        }
+        if (platform::Node* found = FindBelow(child, suffix)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+nlohmann::ordered_json DumpNode(const platform::Node& node, Vector2 screen) {
+    const platform::Rect r = ScreenshotRect(node, screen);
+    nlohmann::ordered_json children = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+        children.push_back(DumpNode(node.GetChild(i), screen));
+    }
+    return {{"name", node.GetName()},
+            {"path", node.GetPath()},
+            {"active", node.IsActiveInHierarchy()},
+            {"rect", {r.x, r.y, r.width, r.height}},
+            {"children", std::move(children)}};
+}
+
+// Seconds as a count of frames of dt, at least one.
+int Frames(float seconds, float dt) {
+    return std::max(1, static_cast<int>(std::lround(seconds / dt)));
+}
+
+} // namespace
+
+platform::Node* FindNodeBySuffix(platform::Runtime& runtime, std::string_view suffix) {
+    if (platform::Node* found = FindBelow(runtime.GetPersistentRoot(), suffix)) {
+        return found;
+    }
+    platform::Scene* scene = runtime.GetActiveScene();
+    return scene != nullptr ? FindBelow(scene->GetRoot(), suffix) : nullptr;
+}
+
+platform::Rect ScreenshotRect(const platform::Node& node, Vector2 screenSize) {
+    Vector2 corners[4];
+    node.GetRectTransform().GetWorldCorners(corners);
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, screenSize.y - y1, x1 - x0, y1 - y0};
+}
+
+std::string DumpTree(platform::Runtime& runtime) {
+    nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
+    const Vector2 screen = runtime.GetScreenSize();
+    auto addTop = [&](platform::Node& root) {
+        for (std::size_t i = 0; i < root.GetChildCount(); ++i) {
+            nodes.push_back(DumpNode(root.GetChild(i), screen));
+        }
+    };
+    addTop(runtime.GetPersistentRoot());
+    if (platform::Scene* scene = runtime.GetActiveScene()) {
+        addTop(scene->GetRoot());
+    }
+    return nlohmann::ordered_json{{"nodes", std::move(nodes)}}.dump(1);
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, platform::Runtime& runtime, Capture capture,
+                           std::filesystem::path outputDir)
+    : m_commands(std::move(commands)), m_runtime(runtime), m_capture(std::move(capture)),
+      m_outputDir(std::move(outputDir)) {}
+
+void ScriptRunner::Fail(int line, const std::string& why) {
+    m_failed = true;
+    m_failure = "script line " + std::to_string(line) + ": " + why;
+}
+
+void ScriptRunner::Advance() {
+    ++m_index;
+    m_frame = 0;
+    m_elapsed = 0.0f;
+    m_resolved.clear();
+}
+
+bool ScriptRunner::Resolve(const ScriptPoint& point, int line, Vector2& out) {
+    const Vector2 screen = m_runtime.GetScreenSize();
+    if (!point.isNode) {
+        out = {point.pixel.x, screen.y - point.pixel.y};
+        return true;
+    }
+    m_runtime.ApplyScreenLayout();
+    const platform::Node* node = FindNodeBySuffix(m_runtime, point.node);
+    if (node == nullptr) {
+        Fail(line, "no active node matches @" + point.node);
+        return false;
+    }
+    const platform::Rect r = ScreenshotRect(*node, screen);
+    out = {r.x + point.fraction.x * r.width, screen.y - (r.y + point.fraction.y * r.height)};
+    return true;
+}
+
+bool ScriptRunner::RunInstant(const ScriptCommand& command) {
+    switch (command.kind) {
+    case CommandKind::Pause:
+    case CommandKind::Resume:
+        m_runtime.SetPaused(command.kind == CommandKind::Pause);
+        return true;
+    case CommandKind::ExpectScene: {
+        const platform::Scene* scene = m_runtime.GetActiveScene();
+        const std::string actual = scene != nullptr ? scene->GetName() : "";
+        if (actual != command.text) {
+            Fail(command.line, "expected scene \"" + command.text + "\", but \"" + actual + "\" is active");
+        }
+        return true;
+    }
+    case CommandKind::Shot: {
+        const auto frame = m_capture ? m_capture() : std::nullopt;
+        if (!frame) {
+            Fail(command.line, "cannot draw the frame for the screenshot");
+            return true;
+        }
+        const auto png = platform::EncodePng(*frame);
+        std::filesystem::create_directories(m_outputDir);
+        const auto path = m_outputDir / (command.text + ".png");
+        if (!png.Ok() || !m_runtime.GetFiles().WriteAllBytes(path, png.Value()).Ok()) {
+            Fail(command.line, "cannot write " + path.string());
+        }
+        return true;
+    }
+    case CommandKind::DumpTree: {
+        std::filesystem::create_directories(m_outputDir);
+        const auto path = m_outputDir / "tree.json";
+        if (!m_runtime.GetFiles().WriteAllText(path, DumpTree(m_runtime)).Ok()) {
+            Fail(command.line, "cannot write " + path.string());
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+ScriptStatus ScriptRunner::BeforeFrame(float dt) {
+    platform::Input& input = m_runtime.GetInput();
+    while (!m_failed && m_index < m_commands.size()) {
+        const ScriptCommand& command = m_commands[m_index];
+        if (m_frame == 0 && RunInstant(command)) {
+            Advance();
+            continue;
+        }
+        if (m_frame == 0) {
+            for (const ScriptPoint& point : command.points) {
+                Vector2 p;
+                if (!Resolve(point, command.line, p)) {
+                    return ScriptStatus::Failed;
+                }
+                m_resolved.push_back(p);
+            }
+        }
+        const int frame = m_frame++;
+        m_elapsed += dt;
+        switch (command.kind) {
+        case CommandKind::Wait:
+            if (frame + 1 >= Frames(command.numbers[0], dt)) {
+                Advance();
+            }
+            return ScriptStatus::Running;
+        case CommandKind::Key:
+            for (std::size_t k = 0; k < platform::EnumNames<platform::Key>::names.size(); ++k) {
+                if (platform::EnumNames<platform::Key>::names[k] == command.text) {
+                    input.PushKeyDown(static_cast<platform::Key>(k));
+                }
+            }
+            Advance();
+            return ScriptStatus::Running;
+        case CommandKind::Tap:
+            // Down and up in one frame: the input turns them into a press and, next frame, a release.
+            if (frame == 0) {
+                input.PushTouchDown(kMouse, m_resolved[0]);
+                input.PushTouchUp(kMouse, m_resolved[0]);
+                return ScriptStatus::Running;
+            }
+            Advance();
+            continue;
+        case CommandKind::Drag: {
+            const int frames = Frames(command.numbers[0], dt);
+            const Vector2 p = Vector2::Lerp(m_resolved[0], m_resolved[1],
+                                            static_cast<float>(frame) / static_cast<float>(frames));
+            if (frame == 0) {
+                input.PushTouchDown(kMouse, m_resolved[0]);
+            } else if (frame < frames) {
+                input.PushTouchMove(kMouse, p);
+            } else {
+                input.PushTouchMove(kMouse, m_resolved[1]);
+                input.PushTouchUp(kMouse, m_resolved[1]);
+                Advance();
+            }
+            return ScriptStatus::Running;
+        }
+        case CommandKind::Pinch: {
+            const int frames = Frames(command.numbers[2], dt);
+            const float t = std::min(1.0f, static_cast<float>(frame) / static_cast<float>(frames));
+            const float half = (command.numbers[0] + (command.numbers[1] - command.numbers[0]) * t) * 0.5f;
+            const Vector2 offsets[2] = {{-half, 0.0f}, {half, 0.0f}};
+            for (int f = 0; f < 2; ++f) {
+                const Vector2 p = m_resolved[0] + offsets[f];
+                if (frame == 0) {
+                    input.PushTouchDown(kPinchFingers[f], p);
+                } else {
+                    input.PushTouchMove(kPinchFingers[f], p);
+                }
+                if (frame >= frames) {
+                    input.PushTouchUp(kPinchFingers[f], p);
+                }
+            }
+            if (frame >= frames) {
+                Advance();
+            }
+            return ScriptStatus::Running;
+        }
+        default:
+            Advance();
+        }
+    }
+    return m_failed ? ScriptStatus::Failed : ScriptStatus::Finished;
+}
+
+} // namespace app

@@ -1,0 +1,226 @@
+#include "platform/device/window.hpp"
+
+#include "platform/input.hpp"
+#include "platform/log.hpp"
+#include "platform/runtime.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+constexpr int kPinchFingers[2] = {101, 102};
+constexpr float kPinchStartDistance = 200.0f;
+// Each wheel step changes the finger distance by this factor.
+constexpr float kPinchStep = 1.12f;
+// A pinch ends when the wheel has been still this long.
+constexpr float kPinchIdleEnd = 0.2f;
+
+std::optional<Key> ToKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    }
+    if (code >= SDLK_0 && code <= SDLK_9) {
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    }
+    switch (code) {
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_RETURN:
+        return Key::Enter;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_DELETE:
+        return Key::Delete;
+    case SDLK_HOME:
+        return Key::Home;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+Result<std::unique_ptr<Window>> Window::Open(Vector2 screenSize, float windowScale, Log& log) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return Error{std::string("cannot open a window: ") + SDL_GetError()};
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const int w = static_cast<int>(std::lround(screenSize.x * windowScale));
+    const int h = static_cast<int>(std::lround(screenSize.y * windowScale));
+    SDL_Window* window =
+        SDL_CreateWindow("Mirabeck Colouring", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        return Error{std::string("cannot open a window: ") + SDL_GetError()};
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        log.Info(std::string("no GPU renderer, drawing in software: ") + SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        SDL_DestroyWindow(window);
+        return Error{std::string("cannot draw into the window: ") + SDL_GetError()};
+    }
+    return std::unique_ptr<Window>(new Window(window, renderer));
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyWindow(m_window);
+}
+
+Vector2 Window::GetPixelSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vector2 Window::ToScreen(float x, float y) const {
+    int windowW = 1;
+    int windowH = 1;
+    SDL_GetWindowSize(m_window, &windowW, &windowH);
+    const Vector2 pixels = GetPixelSize();
+    const float px = x * pixels.x / static_cast<float>(std::max(windowW, 1));
+    const float py = y * pixels.y / static_cast<float>(std::max(windowH, 1));
+    return {px, pixels.y - py};
+}
+
+void Window::Wheel(Runtime& runtime, float amount) {
+    Input& input = runtime.GetInput();
+    if (!m_pinching) {
+        int mx = 0;
+        int my = 0;
+        SDL_GetMouseState(&mx, &my);
+        m_pinchCentre = ToScreen(static_cast<float>(mx), static_cast<float>(my));
+        m_pinchDistance = kPinchStartDistance;
+        input.PushTouchDown(kPinchFingers[0], m_pinchCentre - Vector2{m_pinchDistance * 0.5f, 0.0f});
+        input.PushTouchDown(kPinchFingers[1], m_pinchCentre + Vector2{m_pinchDistance * 0.5f, 0.0f});
+        m_pinching = true;
+    }
+    m_pinchDistance = std::clamp(m_pinchDistance * std::pow(kPinchStep, amount), 20.0f, 4000.0f);
+    input.PushTouchMove(kPinchFingers[0], m_pinchCentre - Vector2{m_pinchDistance * 0.5f, 0.0f});
+    input.PushTouchMove(kPinchFingers[1], m_pinchCentre + Vector2{m_pinchDistance * 0.5f, 0.0f});
+    m_pinchIdle = 0.0f;
+}
+
+void Window::EndPinchWhenIdle(Runtime& runtime, float dt) {
+    if (!m_pinching) {
+        return;
+    }
+    m_pinchIdle += dt;
+    if (m_pinchIdle < kPinchIdleEnd) {
+        return;
+    }
+    m_pinching = false;
+    runtime.GetInput().PushTouchUp(kPinchFingers[0], m_pinchCentre - Vector2{m_pinchDistance * 0.5f, 0.0f});
+    runtime.GetInput().PushTouchUp(kPinchFingers[1], m_pinchCentre + Vector2{m_pinchDistance * 0.5f, 0.0f});
+}
+
+void Window::Handle(const SDL_Event& event, Runtime& runtime, bool& open) {
+    Input& input = runtime.GetInput();
+    const Vector2 pixels = GetPixelSize();
+    switch (event.type) {
+    case SDL_QUIT:
+        open = false;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+            m_mouseDown = true;
+            input.PushTouchDown(
+                0, ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (m_mouseDown && event.motion.which != SDL_TOUCH_MOUSEID) {
+            input.PushTouchMove(
+                0, ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
+            m_mouseDown = false;
+            input.PushTouchUp(
+                0, ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        }
+        break;
+    case SDL_MOUSEWHEEL:
+        Wheel(runtime, event.wheel.preciseY);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const Vector2 p{event.tfinger.x * pixels.x, (1.0f - event.tfinger.y) * pixels.y};
+        if (event.type == SDL_FINGERDOWN) {
+            const int id = m_nextFinger++;
+            m_fingers[event.tfinger.fingerId] = id;
+            input.PushTouchDown(id, p);
+        } else if (auto it = m_fingers.find(event.tfinger.fingerId); it != m_fingers.end()) {
+            if (event.type == SDL_FINGERMOTION) {
+                input.PushTouchMove(it->second, p);
+            } else {
+                input.PushTouchUp(it->second, p);
+                m_fingers.erase(it);
+            }
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (event.key.repeat == 0) {
+            if (const auto key = ToKey(event.key.keysym.sym)) {
+                input.PushKeyDown(*key);
+            }
+        }
+        break;
+    case SDL_WINDOWEVENT: {
+        const auto e = event.window.event;
+        const bool lost = e == SDL_WINDOWEVENT_MINIMIZED || e == SDL_WINDOWEVENT_FOCUS_LOST;
+        const bool back = e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_FOCUS_GAINED;
+        if ((lost && !m_paused) || (back && m_paused)) {
+            m_paused = lost;
+            runtime.SetPaused(lost);
+        }
+        if (e == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            runtime.SetScreenSize(pixels);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool Window::PollEvents(Runtime& runtime, float dt) {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Handle(event, runtime, open);
+    }
+    EndPinchWhenIdle(runtime, dt);
+    if (!open && !m_paused) {
+        runtime.SetPaused(true);
+    }
+    return open;
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/math.hpp"
+#include "platform/result.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+class Log;
+class Runtime;
+
+// The desktop window: a resizable, high-DPI aware portrait window whose drawable pixels are the runtime's
+// screen. Mouse is touch 0, touch-screen fingers are touches of their own, the mouse wheel and a
+// trackpad's pinch make a two-finger pinch around the cursor, and losing or regaining the window (minimised,
+// focus) gives the pause notification.
+class Window {
+public:
+    static Result<std::unique_ptr<Window>> Open(Vector2 screenSize, float windowScale, Log& log);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    SDL_Renderer* GetRenderer() const { return m_renderer; }
+    // Drawable size in pixels.
+    Vector2 GetPixelSize() const;
+    // Feeds the frame's events into the runtime; false once the window was closed (after the pause
+    // notification, so that nothing is lost).
+    bool PollEvents(Runtime& runtime, float dt);
+
+private:
+    Window(SDL_Window* window, SDL_Renderer* renderer) : m_window(window), m_renderer(renderer) {}
+    // Window points (origin top left) to screen pixels (origin bottom left).
+    Vector2 ToScreen(float x, float y) const;
+    void Handle(const SDL_Event& event, Runtime& runtime, bool& open);
+    void Wheel(Runtime& runtime, float amount);
+    void EndPinchWhenIdle(Runtime& runtime, float dt);
+
+    SDL_Window* m_window;
+    SDL_Renderer* m_renderer;
+    bool m_mouseDown = false;
+    bool m_paused = false;
+    // Finger ids of the touch screen to touch ids.
+    std::unordered_map<std::int64_t, int> m_fingers;
+    int m_nextFinger = 10;
+    // The emulated pinch: its centre, current finger distance, and time since the last wheel step.
+    bool m_pinching = false;
+    Vector2 m_pinchCentre;
+    float m_pinchDistance = 0.0f;
+    float m_pinchIdle = 0.0f;
+};
+
+} // namespace platform
