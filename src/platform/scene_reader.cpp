@@ -56,9 +56,11 @@ public:
             if (value.Set(component.get())) {
                 return;
             }
-            Trail().Fail(name, "component " + type->get<std::string>() + " of \"" + node->GetPath() +
-                                   "\" is not the kind this field holds");
-            return;
+            if (type != nullptr) {
+                Trail().Fail(name, "component " + type->get<std::string>() + " of \"" + node->GetPath() +
+                                       "\" is not the kind this field holds");
+                return;
+            }
         }
         Trail().Fail(name, "node \"" + node->GetPath() + "\" has no " +
                                (type != nullptr ? "component " + type->get<std::string>()
