@@ -1,0 +1,47 @@
+#include "audio/clip_library.hpp"
+
+#include "platform/audio.hpp"
+#include "platform/resources.hpp"
+#include "platform/runtime.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+namespace Vantor::Audio {
+
+namespace {
+
+// The folders below `folder` (relative to the resources), in name order.
+std::vector<std::string> Subfolders(const platform::Resources& resources, std::string_view folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(resources.GetDirectory() / folder, ec)) {
+        if (entry.is_directory()) {
+            out.push_back((std::filesystem::path(folder) / entry.path().filename()).generic_string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+void ClipLibrary::Load(platform::Runtime& runtime, std::string_view folder) {
+    platform::Resources& resources = runtime.GetResources();
+    for (std::shared_ptr<platform::AudioClip>& clip : resources.LoadAllAudioClips(folder)) {
+        const std::string name = clip->GetName();
+        m_audioClips.try_emplace(name, std::move(clip));
+    }
+    // Every clip under the folder counts, so one manager can hold the effects and the music folders.
+    for (const std::string& subfolder : Subfolders(resources, folder)) {
+        Load(runtime, subfolder);
+    }
+}
+
+const std::shared_ptr<platform::AudioClip>* ClipLibrary::Find(std::string_view name) const {
+    const auto found = m_audioClips.find(name);
+    return found != m_audioClips.end() ? &found->second : nullptr;
+}
+
+} // namespace Vantor::Audio

@@ -1,0 +1,18 @@
+#include "audio/register_components.hpp"
+
+#include "audio/audio_system.hpp"
+#include "audio/bgm_manager.hpp"
+#include "audio/c_sound.hpp"
+#include "audio/sfx_manager.hpp"
+#include "platform/component_registry.hpp"
+
+namespace Vantor::Audio {
+
+void RegisterComponents(platform::ComponentRegistry& registry) {
+    registry.Register<AudioSystem>("AudioSystem");
+    registry.Register<SfxManager>("SfxManager");
+    registry.Register<BgmManager>("BgmManager");
+    registry.Register<CSound>("CSound");
+}
+
+} // namespace Vantor::Audio

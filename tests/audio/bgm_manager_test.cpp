@@ -1,0 +1,107 @@
+#include "audio/bgm_manager.hpp"
+#include "audio_rig.hpp"
+#include "platform/node.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace Vantor::Audio::Testing {
+namespace {
+
+constexpr const char* kMenu = "bg_kids_menu";
+constexpr const char* kGame = "bg_kids_gameplay";
+
+// Playlists: scene 0 alternates the two tunes (one play each), scene 1 holds the game tune, scene 2 is
+// empty. The music plays at full volume.
+class BgmTest : public ::testing::Test {
+protected:
+    BgmTest() {
+        platform::Node& node = rig.Runtime().CreateNode("Bgm");
+        bgm = &node.AddComponent<BgmManager>();
+        music = &rig.MakeSound(node, "Music");
+        bgm->SetSourceSound(music);
+        bgm->SetPath("audio/bgm");
+        BgmLevelsData alternate;
+        alternate.m_bgmLevels = {BgmLevelData(kMenu, 1, false, 1.0f), BgmLevelData(kGame, 1, false, 1.0f)};
+        BgmLevelsData hold;
+        hold.m_bgmLevels = {BgmLevelData(kGame, -1, false, 1.0f)};
+        bgm->GetBgms() = {alternate, hold, BgmLevelsData{}};
+        bgm->InitAudioManager();
+        bgm->SetVolume(1.0f);
+    }
+
+    void Frame() {
+        rig.Advance(kFrame);
+        bgm->UpdateAudio(kFrame);
+    }
+    // The clips started over the frames, space-separated.
+    std::string Run(int frames) {
+        std::string started;
+        for (int i = 0; i < frames; ++i) {
+            const int before = rig.GetPlays(*music);
+            Frame();
+            if (rig.GetPlays(*music) > before) {
+                started += (started.empty() ? "" : " ") + music->GetAudioName();
+            }
+        }
+        return started;
+    }
+
+    AudioRig rig;
+    BgmManager* bgm = nullptr;
+    CSound* music = nullptr;
+};
+
+TEST_F(BgmTest, PlaylistTracksFollowEachOtherAndStartOver) {
+    bgm->OnChangeScene(0);
+    EXPECT_EQ(Run(30), std::string(kMenu) + " " + kGame + " " + kMenu);
+}
+
+TEST_F(BgmTest, SceneChangeToTheActivePlaylistKeepsTheMusicGoing) {
+    bgm->OnChangeScene(1);
+    EXPECT_EQ(Run(5), kGame);
+    bgm->OnChangeScene(1);
+    EXPECT_EQ(Run(8), kGame); // the endless tune repeats on its own time, not restarted by the change
+    EXPECT_EQ(music->GetFadeState(), AudioFadeType::NONE);
+    EXPECT_EQ(bgm->GetBgmIndex(), 1);
+}
+
+TEST_F(BgmTest, ScenesWithoutAPlaylistLeaveTheMusicPlaying) {
+    bgm->OnChangeScene(1);
+    Run(3);
+    for (int index : {3, -1}) {
+        bgm->OnChangeScene(index);
+        EXPECT_EQ(bgm->GetBgmIndex(), 1) << index;
+    }
+    EXPECT_TRUE(music->IsPlaying());
+}
+
+TEST_F(BgmTest, EmptyPlaylistPlaysNothing) {
+    bgm->OnChangeScene(2);
+    EXPECT_EQ(Run(20), "");
+}
+
+TEST_F(BgmTest, NewPlaylistFadesThePlayingTuneOutFirst) {
+    bgm->OnChangeScene(1);
+    Run(3);
+    bgm->OnChangeScene(0);
+    EXPECT_EQ(music->GetFadeState(), AudioFadeType::OUT);
+    EXPECT_EQ(music->GetAudioName(), kGame);
+    // One volume unit a second from full volume: the endless tune ends during the fade without a restart,
+    // and the menu tune starts once silence is reached.
+    EXPECT_EQ(Run(13), kMenu);
+    EXPECT_EQ(music->GetAudioName(), kMenu);
+}
+
+TEST_F(BgmTest, StopSilencesUntilAnotherPlaylistIsChosen) {
+    bgm->OnChangeScene(1);
+    Run(3);
+    bgm->Stop();
+    bgm->OnChangeScene(1);
+    EXPECT_EQ(Run(30), "");
+    bgm->OnChangeScene(0);
+    EXPECT_EQ(Run(2), kMenu);
+}
+
+} // namespace
+} // namespace Vantor::Audio::Testing
