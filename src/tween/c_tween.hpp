@@ -51,10 +51,13 @@ public:
 
     // True while a lerper runs, also while paused.
     bool IsPlaying() const { return m_lerper.has_value(); }
-    // Nothing is applied before the first update.
+    // Nothing is applied before the first update. With no nodes (an authored tween without steps) there is
+    // nothing to play.
     void Play(std::vector<TweenLerpData> lerpData, LoopData loopData) {
         Stop();
-        m_lerper.emplace(m_values, std::move(lerpData), loopData);
+        if (!lerpData.empty()) {
+            m_lerper.emplace(m_values, std::move(lerpData), loopData);
+        }
     }
     void Play(TweenLerpData lerpData, LoopData loopData) {
         std::vector<TweenLerpData> nodes;

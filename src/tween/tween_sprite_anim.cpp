@@ -19,7 +19,7 @@ void TweenSpriteAnim::Setup() {
 }
 
 void TweenSpriteAnim::Play() {
-    if (m_tween == nullptr || m_clips.empty()) {
+    if (m_tween == nullptr) {
         return;
     }
     std::vector<TweenLerpData> nodes;

@@ -50,6 +50,18 @@ TEST(TweenComponents, AreInertUntilRegisteredAndRebuiltOnEveryRegistration) {
     EXPECT_EQ(chainer.GetExistingTweens("tw_show").size(), 1u);
 }
 
+TEST(TweenComponents, WithoutStepsPlayNothing) {
+    platform::Node node("Node");
+    node.AddComponent<TweenScale>().GetTweenData().m_id = "tw_pulse";
+    node.AddComponent<platform::Image>();
+    node.AddComponent<TweenSpriteAnim>().GetTweenData().m_id = "tw_flap";
+    CTweenChainer chainer;
+    chainer.Add(node, false);
+    chainer.PlayExistingAll();
+    EXPECT_FALSE(chainer.IsTweensPlaying(std::vector<std::string>{"tw_pulse", "tw_flap"}));
+    EXPECT_FALSE(chainer.Update(0.1f));
+}
+
 TEST(TweenComponents, SameIdUnderOneChainerStartsTogether) {
     platform::Node root("Root");
     AddMove(root.CreateChild("A"), "tw_show", {10, 0}, 0.5f);
