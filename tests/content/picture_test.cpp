@@ -19,6 +19,9 @@ namespace {
 constexpr int kPictureCount = 24;
 constexpr int kPictureWidth = 2000;
 constexpr int kPictureHeight = 1500;
+// The background is the paper around the drawing, taken at the top-left corner, where the sky is: a ground
+// line may close off the bottom.
+constexpr int kTopRow = kPictureHeight - 1;
 constexpr int kThumbSide = 210;
 constexpr int kThumbBlock = 15;
 constexpr double kThumbTolerance = 0.03;
@@ -59,20 +62,17 @@ protected:
         auto loaded = LoadPng(PicturePath(GetParam()));
         ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
         m_picture = std::make_unique<platform::Texture>(std::move(loaded).Value());
+        ASSERT_EQ(m_picture->GetWidth(), kPictureWidth);
+        ASSERT_EQ(m_picture->GetHeight(), kPictureHeight);
     }
 
     std::unique_ptr<platform::Texture> m_picture;
 };
 
-TEST_P(PictureTest, IsFullSize) {
-    EXPECT_EQ(m_picture->GetWidth(), kPictureWidth);
-    EXPECT_EQ(m_picture->GetHeight(), kPictureHeight);
-}
-
 TEST_P(PictureTest, HasEnoughClosedAreasAFingerCanHit) {
     const LightAreas found = FindLightAreas(*m_picture);
-    const int background = found.LabelAt(0, 0);
-    ASSERT_NE(background, -1) << "the corner of the picture is not paper";
+    const int background = found.LabelAt(0, kTopRow);
+    ASSERT_NE(background, -1) << "the top-left corner of the picture is not paper";
     int areas = 0;
     for (std::size_t i = 0; i < found.areas.size(); ++i) {
         const LightArea& area = found.areas[i];
@@ -92,15 +92,15 @@ TEST_P(PictureTest, HasEnoughClosedAreasAFingerCanHit) {
 
 TEST_P(PictureTest, FillFromEveryAreaCentreStaysOffTheBackground) {
     const LightAreas found = FindLightAreas(*m_picture);
-    const int background = found.LabelAt(0, 0);
+    const int background = found.LabelAt(0, kTopRow);
     for (std::size_t i = 0; i < found.areas.size(); ++i) {
         const LightArea& area = found.areas[i];
         if (static_cast<int>(i) == background || area.pixels <= kMaxSpeckPixels) {
             continue;
         }
         const std::vector<bool> painted = FillFrom(*m_picture, area.centreX, area.centreY);
-        EXPECT_FALSE(painted[0]) << "a fill at (" << area.centreX << ", " << area.centreY
-                                 << ") reaches the background";
+        EXPECT_FALSE(painted[static_cast<std::size_t>(kTopRow) * kPictureWidth])
+            << "a fill at (" << area.centreX << ", " << area.centreY << ") reaches the background";
     }
 }
 
