@@ -133,8 +133,6 @@ Samples Render(const Song& song) {
                          .decay = 0.025,
                          .lowHz = 5000,
                          .highHz = 9000,
-                         .lowHzEnd = 5000,
-                         .highHzEnd = 9000,
                          .gain = 0.12f,
                          .seed = static_cast<std::uint32_t>(b * 8 + e + 1)},
                         true);

@@ -28,8 +28,8 @@ struct Hiss {
     double decay = 0.0;
     double lowHz = 500.0;
     double highHz = 3000.0;
-    double lowHzEnd = 500.0;
-    double highHzEnd = 3000.0;
+    double lowHzEnd = 0.0;  // 0 keeps lowHz
+    double highHzEnd = 0.0; // 0 keeps highHz
     float gain = 0.3f;
     std::uint32_t seed = 1;
 };
