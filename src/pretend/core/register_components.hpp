@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace Vantor::Pretend {
+
+void RegisterComponents(platform::ComponentRegistry& registry);
+
+} // namespace Vantor::Pretend
