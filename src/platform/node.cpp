@@ -9,13 +9,21 @@
 
 namespace platform {
 
-void Component::VisitFields(FieldVisitor& visitor) { (void)visitor; }
+void Component::VisitFields(FieldVisitor& visitor) {
+    (void)visitor;
+}
 
-RectTransform& Component::GetRectTransform() const { return m_node->GetRectTransform(); }
+RectTransform& Component::GetRectTransform() const {
+    return m_node->GetRectTransform();
+}
 
-Runtime* Component::GetRuntime() const { return m_node != nullptr ? m_node->GetRuntime() : nullptr; }
+Runtime* Component::GetRuntime() const {
+    return m_node != nullptr ? m_node->GetRuntime() : nullptr;
+}
 
-bool Component::IsActiveAndEnabled() const { return m_enabled && m_node != nullptr && m_node->IsActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return m_enabled && m_node != nullptr && m_node->IsActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) {
@@ -52,7 +60,7 @@ void Node::SetActive(bool active) {
 
 // Brings OnEnable/OnDisable of this subtree in line with what is now active and enabled.
 void Node::RefreshLive() {
-    ForEachDepthFirst([](Node& node) {
+    ForEachInSnapshot([](Node& node) {
         for (std::size_t i = 0; i < node.m_components.size(); ++i) {
             Component& c = *node.m_components[i];
             if (!c.m_created || c.m_destroyed) {
@@ -70,7 +78,9 @@ void Node::RefreshLive() {
     });
 }
 
-Node* Node::GetParent() const { return m_parent != nullptr && !m_parent->m_sceneRoot ? m_parent : nullptr; }
+Node* Node::GetParent() const {
+    return m_parent != nullptr && !m_parent->m_sceneRoot ? m_parent : nullptr;
+}
 
 Node& Node::GetRoot() {
     Node* n = this;
@@ -88,7 +98,9 @@ Node* Node::GetSceneRoot() {
     return n->m_sceneRoot ? n : nullptr;
 }
 
-Node& Node::CreateChild(std::string name) { return AdoptChild(std::make_unique<Node>(std::move(name))); }
+Node& Node::CreateChild(std::string name) {
+    return AdoptChild(std::make_unique<Node>(std::move(name)));
+}
 
 Node& Node::AdoptChild(std::unique_ptr<Node> child) {
     assert(child->m_parent == nullptr);
@@ -101,7 +113,8 @@ Node& Node::AdoptChild(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::TakeChild(Node& child) {
-    auto it = std::find_if(m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == &child; });
     assert(it != m_children.end());
     std::unique_ptr<Node> owned = std::move(*it);
     m_children.erase(it);
@@ -201,7 +214,9 @@ bool Node::IsDescendantOf(const Node& ancestor) const {
     return false;
 }
 
-RectTransform& Node::GetRectTransform() const { return static_cast<RectTransform&>(*m_components.front()); }
+RectTransform& Node::GetRectTransform() const {
+    return static_cast<RectTransform&>(*m_components.front());
+}
 
 Component& Node::AttachComponent(std::unique_ptr<Component> component, bool notify) {
     Component& ref = *component;
@@ -216,7 +231,7 @@ Component& Node::AttachComponent(std::unique_ptr<Component> component, bool noti
 }
 
 void Node::DeliverCreate() {
-    ForEachDepthFirst([](Node& node) {
+    ForEachInSnapshot([](Node& node) {
         for (std::size_t i = 0; i < node.m_components.size(); ++i) {
             Component& c = *node.m_components[i];
             if (c.m_created) {
@@ -233,7 +248,7 @@ void Node::DeliverCreate() {
 }
 
 void Node::DeliverDestroy() {
-    ForEachDepthFirst([](Node& node) {
+    ForEachInSnapshot([](Node& node) {
         for (std::size_t i = 0; i < node.m_components.size(); ++i) {
             Component& c = *node.m_components[i];
             if (c.m_live) {
@@ -281,7 +296,8 @@ void Node::DestroyComponent(Component& component) {
 }
 
 void Node::RemoveDestroyedComponents() {
-    std::erase_if(m_components, [](const auto& c) { return c->m_destroyed && c->TypeName() != "RectTransform"; });
+    std::erase_if(m_components,
+                  [](const auto& c) { return c->m_destroyed && c->TypeName() != "RectTransform"; });
 }
 
 void Node::MarkSceneRoot(Runtime* runtime) {

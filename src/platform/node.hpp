@@ -141,6 +141,15 @@ public:
     void RefreshLive();
 
 private:
+    // Hooks may move or add nodes while they run (a component keeping its node alive, say), so hook walks
+    // visit the subtree as it was when the walk began.
+    template <class F> void ForEachInSnapshot(F&& f) {
+        std::vector<Node*> nodes;
+        ForEachDepthFirst([&nodes](Node& n) { nodes.push_back(&n); });
+        for (Node* n : nodes) {
+            f(*n);
+        }
+    }
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !IsActiveInHierarchy()) {
             return;
