@@ -174,6 +174,29 @@ TEST(CTweenBase, CallbackRunsOnEveryUpdateThatFindsTheTweenFinished) {
     EXPECT_EQ(node.GetRectTransform().GetLocalScale().XY(), (Vector2{1, 1}));
 }
 
+// The callback runs from a copy, so it may drop the tween that calls it or replace itself.
+TEST(CTweenBase, CallbackMayDropItsTweenOrReplaceItself) {
+    platform::Node node("Button");
+    auto dropped = std::make_shared<CTweenScale>("tw_touch", node, Vector2{1, 1}, 0.05f);
+    dropped->SetCompleteCallback([&dropped] { dropped.reset(); }).Start();
+    for (int i = 0; i < 10 && dropped != nullptr; ++i) {
+        dropped->UpdateTween(0.02f);
+    }
+    EXPECT_EQ(dropped, nullptr);
+
+    std::vector<int> calls;
+    CTweenScale replaced("tw_touch", node, Vector2{1, 1}, 0.05f);
+    replaced.SetCompleteCallback([&] {
+        calls.push_back(1);
+        replaced.SetCompleteCallback([&] { calls.push_back(2); });
+    });
+    replaced.Start();
+    for (int i = 0; i < 6; ++i) {
+        replaced.UpdateTween(0.02f);
+    }
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+}
+
 TEST(CTweenColor, ByStepsAddChannelsWithoutClamping) {
     platform::Node node("Sticker");
     auto& image = node.AddComponent<platform::Image>();

@@ -152,6 +152,48 @@ TEST(TweenPlayer, CallbackMayStopThePlayerDuringAnUpdate) {
     EXPECT_EQ(survivor->stops, 1);
 }
 
+struct DispatchCase {
+    const char* name;
+    std::vector<const char*> removeInFirstCallback;
+    bool addInFirstCallback;
+    std::vector<int> callbacks; // chunk numbers in callback order; 4 is the added chunk
+    std::vector<int> frames;
+};
+
+class DispatchChanges : public ::testing::TestWithParam<DispatchCase> {};
+
+// Chunk 1 finishes in the first update and its callback changes the player; no other callback is lost or
+// doubled, and emptied or added chunks finish within that same update.
+TEST_P(DispatchChanges, KeepEveryOtherCallback) {
+    const DispatchCase& c = GetParam();
+    TweenPlayer player(TweenerType::Simultaneous);
+    CallbackLog run;
+    const OnCompleteCallback reportFirst = run.Report(1);
+    player.Add(TweenChunk(std::vector<TweenPtr>{Fake("a", 1)}, [&] {
+        reportFirst();
+        for (const char* id : c.removeInFirstCallback) {
+            player.Remove(id);
+        }
+        if (c.addInFirstCallback) {
+            player.Add(TweenChunk(std::vector<TweenPtr>{Fake("d", 1)}, run.Report(4)));
+        }
+    }));
+    player.Add(TweenChunk(std::vector<TweenPtr>{Fake("b", 3)}, run.Report(2)));
+    player.Add(TweenChunk(std::vector<TweenPtr>{Fake("c", 3)}, run.Report(3)));
+    run.UpdateUntilDone(player);
+    EXPECT_EQ(run.callbacks, c.callbacks);
+    EXPECT_EQ(run.frames, c.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, DispatchChanges,
+                         ::testing::Values(DispatchCase{"Nothing", {}, false, {1, 2, 3}, {1, 3, 3}},
+                                           DispatchCase{"RemoveSelf", {"a"}, false, {1, 2, 3}, {1, 3, 3}},
+                                           DispatchCase{"RemoveAnother", {"B"}, false, {1, 2, 3}, {1, 1, 3}},
+                                           DispatchCase{"RemoveTwo", {"b", "c"}, false, {1, 2, 3}, {1, 1, 1}},
+                                           DispatchCase{
+                                               "AddDuringDispatch", {}, true, {1, 4, 2, 3}, {1, 1, 3, 3}}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST(TweenChunk, HoldsEachTweenOnce) {
     auto a = Fake("a", 2);
     TweenChunk chunk(std::vector<TweenPtr>{a, a, Fake("b", 2), a});
