@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/math.hpp"
+
+namespace Vantor::UI {
+
+enum class SwipeAxis : int { Horizontal = 0, Vertical = 1 };
+
+// One step of a swipe, in screen pixels.
+struct SwipeEventData {
+    // Movement since the previous pointer event.
+    platform::Vector2 Delta;
+    platform::Vector2 Pos;
+
+    // Vertical when the step is at least as tall as it is wide.
+    int GetAxis() const;
+    // Vertical: -sign(dy) (a step down counts as +1); horizontal: sign(dx).
+    int GetDirection() const;
+};
+
+} // namespace Vantor::UI
