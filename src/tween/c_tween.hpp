@@ -32,7 +32,6 @@ public:
     CTween& operator=(const CTween&) = delete;
 
     const std::string& GetId() const { return m_id; }
-    void SetId(std::string id) { m_id = std::move(id); }
     bool HasTarget() const { return m_target != nullptr; }
 
     // The element's current values, read anew.
@@ -47,7 +46,6 @@ public:
         m_values.SetTargetData(values);
         Apply();
     }
-    const T& GetValueHolder() const { return m_values; }
 
     // True while a lerper runs, also while paused.
     bool IsPlaying() const { return m_lerper.has_value(); }

@@ -52,7 +52,6 @@ public:
     }
 
     CTween<T>& GetTween() { return m_tween; }
-    const LoopData& GetLoop() const { return m_loop; }
 
 protected:
     CTweenBase(std::string id, TargetType type, platform::Node& go, LoopData loop = {})

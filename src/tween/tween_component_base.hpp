@@ -42,8 +42,6 @@ public:
     void SetType(TargetType type) { m_type = type; }
     LoopData GetLoopData() const { return m_loopData; }
     void SetLoopData(LoopData loopData) { m_loopData = loopData; }
-    // The tween built by the last Setup(), or null.
-    Built* GetBuiltTween() const { return m_tween.get(); }
 
 protected:
     platform::Node& GetTweenObject() const { return m_tweenData.GetTweenObject(GetNode()); }

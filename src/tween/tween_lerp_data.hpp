@@ -36,9 +36,6 @@ public:
 
     const std::vector<float>& GetValues() const { return m_values; }
     void SetValues(std::span<const float> newValues) { m_values.assign(newValues.begin(), newValues.end()); }
-    const std::vector<float>& GetStart() const { return m_start; }
-    const std::vector<float>& GetEnd() const { return m_end; }
-    const TweenData& GetTweenData() const { return m_tweenData; }
 
 private:
     std::vector<float> m_values;

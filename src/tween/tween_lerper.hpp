@@ -27,8 +27,6 @@ public:
     // Exchanges start and end of every node.
     void Swap();
 
-    const std::vector<TweenLerpData>& GetNodes() const { return m_nodes; }
-
 private:
     ITweenTargetData& m_target;
     std::vector<TweenLerpData> m_nodes;

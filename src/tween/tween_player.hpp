@@ -22,7 +22,6 @@ public:
     explicit TweenPlayer(TweenerType type) : m_type(type) {}
 
     int GetCount() const { return static_cast<int>(m_chunks.size()); }
-    TweenerType GetType() const { return m_type; }
     // Starts the chunk's tweens now, whatever the type, and appends the chunk.
     void Add(TweenChunk chunk);
     // Finish or stop every chunk and drop it, without calling chunk callbacks.
