@@ -23,7 +23,8 @@ function(mirabeck_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} mirabeck_testing GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES ENVIRONMENT "MIRABECK_ASSETS=${MIRABECK_ASSETS_DIR};MIRABECK_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures" DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "MIRABECK_ASSETS=${MIRABECK_ASSETS_DIR}" DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # mirabeck_bench(NAME DEPS <libraries>): one Google Benchmark program of every .cpp in the current folder.

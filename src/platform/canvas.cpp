@@ -62,9 +62,17 @@ void CollectCanvasRoots(const Node& sceneRoot, std::vector<Node*>& out) {
             out.push_back(&child);
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const Node* a, const Node* b) {
-        return a->GetComponent<Canvas>()->GetSortOrder() < b->GetComponent<Canvas>()->GetSortOrder();
-    });
+    // Insertion into place keeps equal orders in sibling order without the buffer a stable sort takes,
+    // so the per-frame collection does not allocate; a scene has a handful of canvases.
+    const auto order = [](const Node* n) { return n->GetComponent<Canvas>()->GetSortOrder(); };
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Node* node = out[i];
+        std::size_t j = i;
+        for (; j > 0 && order(out[j - 1]) > order(node); --j) {
+            out[j] = out[j - 1];
+        }
+        out[j] = node;
+    }
 }
 
 } // namespace platform

@@ -36,12 +36,7 @@ std::filesystem::path FromEnvironment(const char* variable) {
 } // namespace
 
 std::filesystem::path FixturePath(const std::filesystem::path& relative) {
-    std::filesystem::path fixtures = FromEnvironment("MIRABECK_FIXTURES");
-    if (fixtures.empty()) {
-        // This file's own place in the source tree (tests/testing/), for runs that do not set the variable.
-        fixtures = std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures";
-    }
-    return fixtures / relative;
+    return std::filesystem::path(MIRABECK_FIXTURES_DIR) / relative;
 }
 
 std::filesystem::path BuiltAssetsPath() {

@@ -23,7 +23,7 @@ private:
     std::filesystem::path m_path;
 };
 
-// tests/fixtures/<relative>: MIRABECK_FIXTURES when set, else the fixtures folder of the source tree.
+// tests/fixtures/<relative> in the source tree.
 std::filesystem::path FixturePath(const std::filesystem::path& relative = {});
 // The built assets folder (from MIRABECK_ASSETS).
 std::filesystem::path BuiltAssetsPath();
