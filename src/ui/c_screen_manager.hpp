@@ -27,6 +27,10 @@ public:
     bool ShowScreen(const ViewNavigatorData& navData);
     void AddScreenListener(IViewListener& listener);
 
+    std::vector<ViewComponent*>& GetViewComponents() { return m_viewComponents; }
+    void SetTransitionType(Tween::TweenerType type) { m_transitionType = type; }
+    void SetStackable(bool isStackable) { m_isStackable = isStackable; }
+
     // Null before the scene controllers are initialised.
     CViewManager* GetViewManager() { return m_viewManager ? &*m_viewManager : nullptr; }
 
