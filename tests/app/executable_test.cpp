@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"--script FIXTURE/bad.script", 2, "line 2: expected \"tap POINT\""},
                       ExitCase{"--script FIXTURE/wrong-scene.script", 1, "expected scene \"Game\""},
                       ExitCase{"--scene Broken", 3, "NoSuchComponent"},
-                      ExitCase{"--scene Missing --frames 1", 3, "Missing"}));
+                      ExitCase{"--scene Missing --frames 1", 3, "Missing"}),
+    [](const auto& p) { return "Run" + std::to_string(p.index); });
 
 } // namespace

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
                                            BadLine{"key F13", "line 1: unknown key"},
                                            BadLine{"dump nodes", "expected \"dump tree\""},
                                            BadLine{"shot", "line 1: expected \"shot WORD\""},
-                                           BadLine{"tap @ 1 2", "line 1: expected"}));
+                                           BadLine{"tap @ 1 2", "line 1: expected"}),
+                         [](const auto& p) { return "Line" + std::to_string(p.index); });
 
 } // namespace
 } // namespace app

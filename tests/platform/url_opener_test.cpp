@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Links, UrlOpenerTest,
                                            LinkCase{"https://example.org/a b", false},
                                            LinkCase{"https://example.org/\n--version", false},
                                            LinkCase{"https://example.org/$(reboot)`x`", false},
-                                           LinkCase{"", false}));
+                                           LinkCase{"", false}),
+                         [](const auto& p) { return "Link" + std::to_string(p.index); });
 
 } // namespace
 } // namespace platform
