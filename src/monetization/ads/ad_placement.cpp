@@ -1,0 +1,14 @@
+#include "monetization/ads/ad_placement.hpp"
+
+#include "platform/component.hpp"
+#include "platform/runtime.hpp"
+
+namespace Vantor::Monetization {
+
+void RequestInterstitial(platform::Component& requester) {
+    if (platform::Runtime* runtime = requester.GetRuntime()) {
+        runtime->GetAdMediation().ShowInterstitial();
+    }
+}
+
+} // namespace Vantor::Monetization

@@ -1,0 +1,14 @@
+#include "monetization/ads/register_ad_components.hpp"
+
+#include "monetization/ads/banner_behaviours.hpp"
+#include "platform/component_registry.hpp"
+
+namespace Vantor::Monetization {
+
+void RegisterAdComponents(platform::ComponentRegistry& registry) {
+    registry.Register<BannerInitShow>("BannerInitShow");
+    registry.Register<BannerShow>("BannerShow");
+    registry.Register<BannerHide>("BannerHide");
+}
+
+} // namespace Vantor::Monetization
