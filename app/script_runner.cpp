@@ -75,16 +75,8 @@ platform::Node* FindNodeBySuffix(platform::Runtime& runtime, std::string_view su
 }
 
 platform::Rect ScreenshotRect(const platform::Node& node, Vector2 screenSize) {
-    Vector2 corners[4];
-    node.GetRectTransform().GetWorldCorners(corners);
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vector2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, screenSize.y - y1, x1 - x0, y1 - y0};
+    const platform::Rect bounds = node.GetRectTransform().GetWorldBounds();
+    return {bounds.x, screenSize.y - bounds.YMax(), bounds.width, bounds.height};
 }
 
 std::string DumpTree(platform::Runtime& runtime) {

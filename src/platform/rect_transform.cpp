@@ -2,6 +2,8 @@
 
 #include "platform/node.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
 Rect RectTransform::ParentRect() const {
@@ -16,7 +18,9 @@ Rect RectTransform::GetRect() const {
     return {-m_pivot.x * w, -m_pivot.y * h, w, h};
 }
 
-Vector2 RectTransform::GetOffsetMin() const { return m_anchoredPosition - Vector2::Scale(m_sizeDelta, m_pivot); }
+Vector2 RectTransform::GetOffsetMin() const {
+    return m_anchoredPosition - Vector2::Scale(m_sizeDelta, m_pivot);
+}
 
 Vector2 RectTransform::GetOffsetMax() const {
     return m_anchoredPosition + Vector2::Scale(m_sizeDelta, Vector2{1.0f, 1.0f} - m_pivot);
@@ -35,7 +39,8 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 }
 
 Vector3 RectTransform::GetLocalEulerAngles() const {
-    return {NormalizeDegrees(m_localEuler.x), NormalizeDegrees(m_localEuler.y), NormalizeDegrees(m_localEuler.z)};
+    return {NormalizeDegrees(m_localEuler.x), NormalizeDegrees(m_localEuler.y),
+            NormalizeDegrees(m_localEuler.z)};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -53,10 +58,13 @@ Vector2 RectTransform::GetLocalPosition() const {
     return parent.Min() + Vector2::Scale(parent.Size(), anchorRef) + m_anchoredPosition;
 }
 
-void RectTransform::SetLocalPosition(Vector2 v) { m_anchoredPosition = m_anchoredPosition + (v - GetLocalPosition()); }
+void RectTransform::SetLocalPosition(Vector2 v) {
+    m_anchoredPosition = m_anchoredPosition + (v - GetLocalPosition());
+}
 
 Affine2 RectTransform::LocalToParent() const {
-    return Affine2::TranslateRotateScale(GetLocalPosition(), m_localEuler.z, {m_localScale.x, m_localScale.y});
+    return Affine2::TranslateRotateScale(GetLocalPosition(), m_localEuler.z,
+                                         {m_localScale.x, m_localScale.y});
 }
 
 Affine2 RectTransform::LocalToWorld() const {
@@ -106,11 +114,25 @@ void RectTransform::GetWorldCorners(Vector2 (&corners)[4]) const {
     corners[3] = m.Apply({r.XMax(), r.YMin()});
 }
 
+Rect RectTransform::GetWorldBounds() const {
+    Vector2 corners[4];
+    GetWorldCorners(corners);
+    Vector2 low = corners[0];
+    Vector2 high = corners[0];
+    for (const Vector2& c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 RectTransform* RectTransform::GetParentTransform() const {
     Node* parent = GetNode().GetParent();
     return parent != nullptr ? &parent->GetRectTransform() : nullptr;
 }
 
-RectTransform& RectTransform::GetRootTransform() const { return GetNode().GetRoot().GetRectTransform(); }
+RectTransform& RectTransform::GetRootTransform() const {
+    return GetNode().GetRoot().GetRectTransform();
+}
 
 } // namespace platform

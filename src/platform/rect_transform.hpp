@@ -60,6 +60,8 @@ public:
     bool ContainsScreenPoint(Vector2 screen) const;
     // The four world corners: bottom left, top left, top right, bottom right.
     void GetWorldCorners(Vector2 (&corners)[4]) const;
+    // The smallest screen-aligned rectangle around the world corners.
+    Rect GetWorldBounds() const;
 
     RectTransform* GetParentTransform() const;
     RectTransform& GetRootTransform() const;

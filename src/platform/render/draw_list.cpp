@@ -22,17 +22,6 @@ struct Context {
     bool clipped = false;
 };
 
-Rect Bounds(const Vector2 (&corners)[4]) {
-    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-    for (const Vector2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.XMin(), b.XMin());
     const float y0 = std::max(a.YMin(), b.YMin());
@@ -119,9 +108,7 @@ void AddNode(const Node& node, Context context, TextMeasurer& measurer, DrawList
         return;
     }
     if (const auto* mask = node.GetComponent<Mask>(); mask != nullptr && mask->IsEnabled()) {
-        Vector2 corners[4];
-        node.GetRectTransform().GetWorldCorners(corners);
-        const Rect bounds = Bounds(corners);
+        const Rect bounds = node.GetRectTransform().GetWorldBounds();
         context.clip = context.clipped ? Intersect(context.clip, bounds) : bounds;
         context.clipped = true;
     }
