@@ -22,32 +22,26 @@ CGestureHandler::~CGestureHandler() {
     }
 }
 
-void CGestureHandler::SetTappable() {
+void CGestureHandler::Listen(platform::PointerEventType eventType, const PointerDelegate& callback) {
     if (const auto trigger = m_eventTrigger.lock()) {
-        EventTriggerExt::AddEventTriggerListener(*trigger, platform::PointerEventType::Click,
-                                                 PointerDelegate::Bind<&CGestureHandler::OnClick>(*this));
+        EventTriggerExt::AddEventTriggerListener(*trigger, eventType, callback);
     }
+}
+
+void CGestureHandler::SetTappable() {
+    Listen(platform::PointerEventType::Click, PointerDelegate::Bind<&CGestureHandler::OnClick>(*this));
 }
 
 void CGestureHandler::SetDraggable() {
-    if (const auto trigger = m_eventTrigger.lock()) {
-        EventTriggerExt::AddEventTriggerListener(*trigger, platform::PointerEventType::BeginDrag,
-                                                 PointerDelegate::Bind<&CGestureHandler::OnBeginDrag>(*this));
-        EventTriggerExt::AddEventTriggerListener(*trigger, platform::PointerEventType::Drag,
-                                                 PointerDelegate::Bind<&CGestureHandler::OnDrag>(*this));
-        EventTriggerExt::AddEventTriggerListener(*trigger, platform::PointerEventType::EndDrag,
-                                                 PointerDelegate::Bind<&CGestureHandler::OnEndDrag>(*this));
-    }
+    Listen(platform::PointerEventType::BeginDrag,
+           PointerDelegate::Bind<&CGestureHandler::OnBeginDrag>(*this));
+    Listen(platform::PointerEventType::Drag, PointerDelegate::Bind<&CGestureHandler::OnDrag>(*this));
+    Listen(platform::PointerEventType::EndDrag, PointerDelegate::Bind<&CGestureHandler::OnEndDrag>(*this));
 }
 
 void CGestureHandler::SetPressable() {
-    if (const auto trigger = m_eventTrigger.lock()) {
-        EventTriggerExt::AddEventTriggerListener(*trigger, platform::PointerEventType::Up,
-                                                 PointerDelegate::Bind<&CGestureHandler::OnPointerUp>(*this));
-        EventTriggerExt::AddEventTriggerListener(
-            *trigger, platform::PointerEventType::Down,
-            PointerDelegate::Bind<&CGestureHandler::OnPointerDown>(*this));
-    }
+    Listen(platform::PointerEventType::Up, PointerDelegate::Bind<&CGestureHandler::OnPointerUp>(*this));
+    Listen(platform::PointerEventType::Down, PointerDelegate::Bind<&CGestureHandler::OnPointerDown>(*this));
 }
 
 void CGestureHandler::UpdateHandler(float dt) {

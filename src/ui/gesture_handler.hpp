@@ -2,18 +2,16 @@
 
 #include "platform/math.hpp"
 #include "ui/delegate.hpp"
+#include "ui/event_trigger.hpp"
 #include "ui/swipe_event_data.hpp"
 
 #include <memory>
 
 namespace platform {
 class Node;
-struct PointerEventData;
-} // namespace platform
+}
 
 namespace Vantor::UI {
-
-class EventTrigger;
 
 using OnTap = Delegate<platform::Vector2>;
 using OnStartSwipe = Delegate<SwipeEventData>;
@@ -55,6 +53,8 @@ public:
     float GetPressTime() const { return m_pressTime; }
 
 private:
+    // Subscribes through the node's entries, while they exist.
+    void Listen(platform::PointerEventType eventType, const PointerDelegate& callback);
     void OnClick(const platform::PointerEventData& data);
     void OnBeginDrag(const platform::PointerEventData& data);
     void OnDrag(const platform::PointerEventData& data);
