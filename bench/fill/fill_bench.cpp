@@ -5,9 +5,9 @@
 #include "coloring/coloring_fill.hpp"
 #include "coloring/reference_fill.hpp"
 #include "fill/bench_picture.hpp"
+#include "fill/timing.hpp"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kSide = 2048;
 const platform::Color kPaints[] = {{1.0f, 0.8f, 0.2f, 1.0f}, {0.5f, 0.8f, 1.0f, 1.0f}};
-
-template <class F> double MeanSeconds(F&& run, int repetitions) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repetitions; ++i) {
-        run(i);
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repetitions;
-}
 
 double MemsetSeconds(std::size_t bytes) {
     static std::vector<std::uint8_t> buffer(bytes);

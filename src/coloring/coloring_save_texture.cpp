@@ -2,17 +2,12 @@
 
 #include "platform/files.hpp"
 #include "platform/log.hpp"
-#include "platform/png.hpp"
 
 #include <algorithm>
 #include <cstring>
 
 namespace Mirabeck::Coloring {
 namespace {
-
-// Line art is large flat areas: unfiltered rows at a low zlib level encode several times faster than the
-// library's adaptive filters at its default level, and the files come out no larger (bench/artwork).
-constexpr platform::PngOptions kArtworkPng{platform::PngFilter::None, 1};
 
 constexpr std::string_view kAsideMark = ".damaged";
 
@@ -107,7 +102,7 @@ platform::Result<void> ColoringSaveTexture::ResizeAndSave(const platform::Textur
 
 platform::Result<void> ColoringSaveTexture::WritePng(const platform::Texture& texture,
                                                      const std::string& fileName) {
-    auto encoded = platform::EncodePng(texture, kArtworkPng);
+    auto encoded = platform::EncodePng(texture, kPngOptions);
     platform::Result<void> written =
         encoded ? m_files.WriteAllBytes(fileName, encoded.Value()) : platform::Error{encoded.ErrorMessage()};
     if (!written) {

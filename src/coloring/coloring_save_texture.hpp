@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/png.hpp"
 #include "platform/result.hpp"
 #include "platform/texture.hpp"
 
@@ -22,6 +23,10 @@ public:
     static constexpr std::string_view kArtworkPrefix = "texture";
     static constexpr std::string_view kThumbnailPrefix = "thumb";
     static constexpr int kThumbnailSize = 210;
+    // Measured on coloured line art (bench/artwork): unfiltered rows at zlib level 3 encode about five times
+    // faster than the library's adaptive filters at level 6, for files about a quarter larger; levels 1
+    // and 2 are no faster and larger. Saving runs on the frame thread as the player leaves, so speed wins.
+    static constexpr platform::PngOptions kPngOptions{platform::PngFilter::None, 3};
 
     ColoringSaveTexture(platform::Files& files, platform::Log& log);
 
@@ -45,10 +50,11 @@ public:
     static void CopyTexture(const platform::Texture& source, platform::Texture& target);
     // Samples the source bilinearly at each target pixel's corner, stretching it to the target size.
     static platform::Texture Resize(const platform::Texture& source, int targetWidth, int targetHeight);
-
-private:
+    // Writes the thumbnail alone.
     platform::Result<void> ResizeAndSave(const platform::Texture& texture, std::string_view gameIndex,
                                          std::string_view level, int targetWidth, int targetHeight);
+
+private:
     platform::Result<void> WritePng(const platform::Texture& texture, const std::string& fileName);
     std::string FreeAsideName(const std::string& fileName) const;
 

@@ -4,6 +4,7 @@
 #include "platform/random.hpp"
 #include "platform/texture.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -34,7 +35,7 @@ inline void ReferenceFill(platform::Texture& texture, int x, int y, platform::Co
     const std::size_t area = static_cast<std::size_t>(width) * height;
     std::vector<Point> queue;
     queue.reserve(area);
-    std::vector<bool> visited(area, false);
+    std::vector<std::uint8_t> visited(area, 0);
     queue.push_back({x, y});
 
     platform::Random random(0);
@@ -64,7 +65,7 @@ inline void ReferenceFill(platform::Texture& texture, int x, int y, platform::Co
             paint.a = static_cast<float>(random.Range(1, 5)) * 0.1f;
         }
         texture.SetPixel(p.x, p.y, paint);
-        visited[index] = true;
+        visited[index] = 1;
         const Point neighbours[] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
         for (const Point n : neighbours) {
             if (valid(n.x, n.y)) {

@@ -1,0 +1,107 @@
+#include "menu_rig.hpp"
+
+#include "audio/audio_system.hpp"
+#include "audio/register_components.hpp"
+#include "audio/sfx_manager.hpp"
+#include "coloring/menu/register_menu_components.hpp"
+#include "coloring/register_components.hpp"
+#include "core/game_persisters.hpp"
+#include "core/register_components.hpp"
+#include "core/vantor_engine.hpp"
+#include "monetization/rate/register_rate_components.hpp"
+#include "platform/files.hpp"
+#include "platform/input.hpp"
+#include "platform/node.hpp"
+#include "platform/rect_transform.hpp"
+#include "platform/scene.hpp"
+#include "pretend/core/register_components.hpp"
+#include "tween/register_components.hpp"
+#include "ui/register_components.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Mirabeck::Coloring::Testing {
+
+namespace {
+
+platform::Node* FindBelow(platform::Node& node, std::string_view path) {
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+        platform::Node& child = node.GetChild(i);
+        if (!child.IsActiveSelf()) {
+            continue;
+        }
+        const std::string full = child.GetPath();
+        if (full == path || full.ends_with("/" + std::string(path))) {
+            return &child;
+        }
+        if (platform::Node* found = FindBelow(child, path)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MenuRig::MenuRig() : m_runtime(testsupport::BuiltAssetsPath()) {
+    platform::ComponentRegistry& registry = Runtime().GetRegistry();
+    Vantor::Core::RegisterComponents(registry);
+    Vantor::Tween::RegisterComponents(registry);
+    Vantor::UI::RegisterComponents(registry);
+    Vantor::Audio::RegisterComponents(registry);
+    Coloring::RegisterComponents(registry);
+    Coloring::RegisterMenuComponents(registry);
+    Vantor::Pretend::RegisterComponents(registry);
+    RateGameSystem::RegisterComponents(registry);
+    Load("Menu");
+}
+
+void MenuRig::StepSeconds(float seconds) {
+    Step(static_cast<int>(seconds * 60.0f + 0.5f));
+}
+
+void MenuRig::Load(std::string_view scene) {
+    const auto loaded = Runtime().LoadScene(scene);
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+    Step();
+}
+
+platform::Node& MenuRig::Find(std::string_view path) {
+    platform::Node* found = FindBelow(Runtime().GetPersistentRoot(), path);
+    if (found == nullptr) {
+        found = FindBelow(Runtime().GetActiveScene()->GetRoot(), path);
+    }
+    EXPECT_NE(found, nullptr) << "no active node " << path;
+    return found != nullptr ? *found : Runtime().GetPersistentRoot();
+}
+
+platform::Vector2 MenuRig::ScreenCentre(const platform::Node& node) {
+    platform::Vector2 corners[4];
+    node.GetRectTransform().GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+void MenuRig::Tap(std::string_view path) {
+    const platform::Vector2 at = ScreenCentre(Find(path));
+    Runtime().GetInput().PushTouchDown(0, at);
+    Step();
+    Runtime().GetInput().PushTouchUp(0, at);
+    Step();
+}
+
+Vantor::Serialization::GamePersisters& MenuRig::Persisters() {
+    return *Vantor::Core::VantorEngine::GetInstance()->GetSystem<Vantor::Serialization::GamePersisters>();
+}
+
+Vantor::Audio::SfxManager& MenuRig::Sfx() {
+    return *Vantor::Core::VantorEngine::GetInstance()
+                ->GetSystem<Vantor::Audio::AudioSystem>()
+                ->GetManager<Vantor::Audio::SfxManager>();
+}
+
+std::string MenuRig::ReadData(std::string_view file) {
+    auto text = Runtime().GetFiles().ReadAllText(DataDir() / file);
+    return text.Ok() ? text.Value() : std::string();
+}
+
+} // namespace Mirabeck::Coloring::Testing
