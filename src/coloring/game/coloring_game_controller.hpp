@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/scene_controller.hpp"
+#include "platform/component.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Sprite;
+}
+namespace Vantor::Audio {
+class SfxManager;
+}
+namespace Vantor::Serialization {
+class GamePersisters;
+}
+
+namespace Mirabeck::Coloring {
+
+class ColoringLevel;
+class ColoringPersister;
+
+// The colouring scene's controller: starts the canvas hub with the chosen picture, plays its sounds,
+// saves the artwork when the application pauses, and leaves for the level select or the sticker scene
+// after saving every record.
+class ColoringGameController final : public platform::Component, public Vantor::Core::ISceneController {
+public:
+    std::string_view TypeName() const override { return "ColoringGameController"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+    void OnPause(bool paused) override;
+
+    void InitSceneController(Vantor::Core::ISceneStarter& sceneStarter) override { (void)sceneStarter; }
+    void StartSceneController(Vantor::Core::ISceneStarter& sceneStarter) override;
+    void UpdateSceneController(float dt) override;
+
+    std::shared_ptr<platform::Sprite> GetGameLevelSprite();
+    std::string GetCurrentLevel() const;
+    std::string GetCurrentGameIndex() const;
+    void ToLevelSelect();
+    void ToSticker();
+    void ChangeScene(std::string_view scene);
+    void OnPlaySound(const std::string& sound);
+
+    ColoringLevel* GetLevel() const { return m_level; }
+
+private:
+    ColoringLevel* m_level = nullptr;
+    Vantor::Serialization::GamePersisters* m_persisters = nullptr;
+    ColoringPersister* m_persister = nullptr;
+    Vantor::Audio::SfxManager* m_sfxManager = nullptr;
+    bool m_started = false;
+};
+
+} // namespace Mirabeck::Coloring

@@ -1,0 +1,111 @@
+#include "coloring/game/coloring_level.hpp"
+
+#include "coloring/game/coloring_canvas_move_controller.hpp"
+#include "coloring/game/coloring_canvas_zoom_controller.hpp"
+#include "coloring/game/coloring_game_controller.hpp"
+#include "coloring/game/coloring_object.hpp"
+#include "coloring/game/coloring_picker_controller.hpp"
+#include "coloring/game/coloring_ui_controller.hpp"
+#include "coloring/game/texture_picker_controller.hpp"
+#include "platform/fields.hpp"
+#include "platform/image.hpp"
+#include "platform/node.hpp"
+#include "platform/rect_transform.hpp"
+#include "util/rect_transform_extensions.hpp"
+
+namespace Mirabeck::Coloring {
+
+namespace RTE = Vantor::RectTransformExtensions;
+
+void ColoringLevel::VisitFields(platform::FieldVisitor& v) {
+    platform::Field(v, "m_colorPickerController", m_colorPickerController);
+    platform::Field(v, "m_uiController", m_uiController);
+    platform::Field(v, "m_texturePickerController", m_texturePickerController);
+    platform::Field(v, "m_canvasMoveController", m_canvasMoveController);
+    platform::Field(v, "m_canvasZoomController", m_canvasZoomController);
+    platform::Field(v, "m_mainCanvas", m_mainCanvas);
+}
+
+void ColoringLevel::InitLevel(ColoringGameController& controller) {
+    m_controller = &controller;
+    platform::RectTransform& frame = *m_mainCanvas;
+    m_mainCanvasSize.emplace(RTE::X(frame), RTE::Y(frame), RTE::Width(frame), RTE::Height(frame), &frame);
+
+    // Zoom and pan work around the parent's centre, so the frame keeps its size about a centre anchor.
+    frame.SetAnchorMin({0.5f, 0.5f});
+    frame.SetAnchorMax({0.5f, 0.5f});
+    RTE::SetWidth(frame, m_mainCanvasSize->m_w);
+    RTE::SetHeight(frame, m_mainCanvasSize->m_h);
+    m_mainCanvasSize->Resize(RTE::X(frame), RTE::Y(frame), m_mainCanvasSize->m_w, m_mainCanvasSize->m_h);
+
+    m_canvasMoveController->InitMoveController(*this);
+    m_canvasZoomController->InitZoomController(*this);
+
+    const std::shared_ptr<platform::Sprite> levelSprite = controller.GetGameLevelSprite();
+    m_colorObject = frame.GetNode().GetComponentInChildren<ColoringObject>(true);
+    m_colorObject->InitObject(*this, *m_canvasMoveController, levelSprite, controller.GetCurrentGameIndex(),
+                              controller.GetCurrentLevel());
+    if (platform::Node* background = frame.GetNode().Find("ContentBG")) {
+        if (auto* image = background->GetComponent<platform::Image>()) {
+            image->SetSprite(levelSprite);
+        }
+    }
+
+    m_colorPickerController->InitColorPicker(*this);
+    m_texturePickerController->InitTexturePicker(*this);
+    m_uiController->InitUIController(*this);
+}
+
+void ColoringLevel::UpdateLevel(float dt) {
+    m_canvasZoomController->UpdateZoomController(dt);
+    m_canvasMoveController->UpdateGestureController(dt);
+    m_colorPickerController->UpdateColorPicker(dt);
+    m_texturePickerController->UpdateTexturePicker(dt);
+    m_uiController->UpdateUIController(dt);
+}
+
+void ColoringLevel::OnPause() {
+    if (m_colorObject != nullptr) {
+        m_colorObject->OnSaveTexture();
+    }
+}
+
+platform::Color ColoringLevel::GetSelectedColor() const {
+    return m_colorPickerController->GetSelectedColor();
+}
+
+TextureType ColoringLevel::GetSelectedTexture() const {
+    return m_texturePickerController->GetSelectedTexture();
+}
+
+void ColoringLevel::OnScale(platform::Vector2 newScale) {
+    m_canvasMoveController->SetScale(newScale);
+}
+
+void ColoringLevel::Undo() {
+    m_colorObject->Undo();
+}
+
+void ColoringLevel::DeleteTexture() {
+    m_colorObject->OnResetTexture();
+}
+
+void ColoringLevel::ToLevelSelect() {
+    m_colorObject->OnSaveTexture();
+    m_controller->ToLevelSelect();
+}
+
+void ColoringLevel::ToSticker() {
+    m_colorObject->OnSaveTexture();
+    m_controller->ToSticker();
+}
+
+void ColoringLevel::OnPlaySound(const std::string& sound) {
+    m_controller->OnPlaySound(sound);
+}
+
+void ColoringLevel::OnSelectedTexture(int index) {
+    m_colorPickerController->OnSelectedTexture(index);
+}
+
+} // namespace Mirabeck::Coloring

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "coloring/game/coloring_canvas_size_data.hpp"
+#include "coloring/texture_type.hpp"
+#include "platform/component.hpp"
+#include "platform/math.hpp"
+
+#include <optional>
+#include <string>
+
+namespace Mirabeck::Coloring {
+
+class ColoringCanvasMoveController;
+class ColoringCanvasZoomController;
+class ColoringGameController;
+class ColoringObject;
+class ColoringPickerController;
+class ColoringUIController;
+class TexturePickerController;
+
+// The hub of the colouring scene: sets up the picture frame, the colouring object, the pickers, the
+// buttons and zoom and pan, drives them every frame, holds the pinch state and passes requests between
+// them and the scene controller.
+class ColoringLevel final : public platform::Component {
+public:
+    std::string_view TypeName() const override { return "ColoringLevel"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+
+    void InitLevel(ColoringGameController& controller);
+    void UpdateLevel(float dt);
+    // Saves the artwork, whatever the pause flag was.
+    void OnPause();
+
+    platform::Color GetSelectedColor() const;
+    TextureType GetSelectedTexture() const;
+    void IsPinch(bool enable) { m_isPinch = enable; }
+    bool GetIsPinch() const { return m_isPinch; }
+    void OnScale(platform::Vector2 newScale);
+    // Valid once InitLevel has run.
+    ColoringCanvasSizeData& GetMainCanvasSize() { return *m_mainCanvasSize; }
+
+    void Undo();
+    void DeleteTexture();
+    void ToLevelSelect();
+    void ToSticker();
+    void OnPlaySound(const std::string& sound);
+    void OnSelectedTexture(int index);
+
+    ColoringObject* GetColorObject() const { return m_colorObject; }
+    ColoringPickerController* GetColorPicker() const { return m_colorPickerController; }
+    TexturePickerController* GetTexturePicker() const { return m_texturePickerController; }
+    ColoringUIController* GetUIController() const { return m_uiController; }
+    platform::RectTransform* GetMainCanvas() const { return m_mainCanvas; }
+
+private:
+    ColoringPickerController* m_colorPickerController = nullptr;
+    ColoringUIController* m_uiController = nullptr;
+    TexturePickerController* m_texturePickerController = nullptr;
+    ColoringCanvasMoveController* m_canvasMoveController = nullptr;
+    ColoringCanvasZoomController* m_canvasZoomController = nullptr;
+    platform::RectTransform* m_mainCanvas = nullptr;
+
+    ColoringGameController* m_controller = nullptr;
+    ColoringObject* m_colorObject = nullptr;
+    std::optional<ColoringCanvasSizeData> m_mainCanvasSize;
+    bool m_isPinch = false;
+};
+
+} // namespace Mirabeck::Coloring

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "coloring/coloring_fill.hpp"
+#include "coloring/coloring_save_texture.hpp"
+#include "coloring/coloring_undo_controller.hpp"
+#include "platform/component.hpp"
+#include "platform/math.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Image;
+class Sprite;
+class Texture;
+} // namespace platform
+namespace Vantor::UI {
+class CGestureHandler;
+}
+
+namespace Mirabeck::Coloring {
+
+class ColoringCanvasMoveController;
+class ColoringLevel;
+
+// The picture being coloured: a writable copy of the line art (or of the player's saved artwork of it)
+// at two texture pixels per UI unit of its node, shown by the node's image. A tap fills the area under it
+// with the chosen colour and style and is recorded for undo; a drag pans the frame.
+class ColoringObject final : public platform::Component {
+public:
+    static constexpr float m_ratio = 2.0f;
+
+    ColoringObject();
+    ~ColoringObject() override;
+
+    std::string_view TypeName() const override { return "ColoringObject"; }
+
+    void InitObject(ColoringLevel& controller, ColoringCanvasMoveController& gestureController,
+                    std::shared_ptr<platform::Sprite> levelSprite, std::string gameIndex, std::string level);
+    void OnSaveTexture();
+    // A fresh copy of the line art; the undo history stays.
+    void OnResetTexture();
+    // Loads the saved artwork of the picture when there is one that decodes.
+    bool LoadTexture(const std::string& gameIndex, const std::string& level);
+    void SetOriginalTexture();
+    void Undo();
+    // The tap's screen position.
+    void OnTap(platform::Vector2 pos);
+    // The texture pixel under a screen point, each coordinate truncated toward zero.
+    ColoringFill::Point ScreenToPixel(platform::Vector2 pos) const;
+
+    const std::shared_ptr<platform::Texture>& GetTexture() const { return m_texture; }
+    const ColoringUndoController& GetUndoController() const { return m_undoController; }
+
+private:
+    void ShowTexture();
+
+    ColoringLevel* m_controller = nullptr;
+    ColoringCanvasMoveController* m_canvasMoveController = nullptr;
+    ColoringFill m_fillLogic;
+    std::optional<ColoringSaveTexture> m_textureSaver;
+    ColoringUndoController m_undoController;
+    platform::RectTransform* m_rectTransform = nullptr;
+    std::unique_ptr<Vantor::UI::CGestureHandler> m_tapHandler;
+    std::shared_ptr<platform::Texture> m_texture;
+    std::shared_ptr<platform::Sprite> m_levelSprite;
+    platform::Image* m_image = nullptr;
+    std::string m_level;
+    std::string m_gameIndex;
+};
+
+} // namespace Mirabeck::Coloring

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/scene_controller.hpp"
+#include "platform/component.hpp"
+
+namespace Mirabeck::Coloring {
+
+// Fits the colouring scene to squarer screens: at a height-to-width ratio of 1.5 or less the main content
+// is shown at 0.8 scale.
+class ColoringSceneController final : public platform::Component, public Vantor::Core::ISceneController {
+public:
+    static constexpr float kSquareRatio = 1.5f;
+    static constexpr float kSquareScale = 0.8f;
+
+    std::string_view TypeName() const override { return "ColoringSceneController"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+
+    void InitSceneController(Vantor::Core::ISceneStarter& sceneStarter) override { (void)sceneStarter; }
+    void StartSceneController(Vantor::Core::ISceneStarter& sceneStarter) override;
+    void UpdateSceneController(float dt) override { (void)dt; }
+
+private:
+    platform::RectTransform* m_gameMainGroup = nullptr;
+};
+
+} // namespace Mirabeck::Coloring

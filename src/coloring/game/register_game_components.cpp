@@ -1,0 +1,32 @@
+#include "coloring/game/register_game_components.hpp"
+
+#include "coloring/game/color_pick.hpp"
+#include "coloring/game/color_selection_data.hpp"
+#include "coloring/game/coloring_canvas_move_controller.hpp"
+#include "coloring/game/coloring_canvas_zoom_controller.hpp"
+#include "coloring/game/coloring_game_controller.hpp"
+#include "coloring/game/coloring_level.hpp"
+#include "coloring/game/coloring_object.hpp"
+#include "coloring/game/coloring_picker_controller.hpp"
+#include "coloring/game/coloring_scene_controller.hpp"
+#include "coloring/game/coloring_ui_controller.hpp"
+#include "coloring/game/texture_picker_controller.hpp"
+#include "platform/component_registry.hpp"
+
+namespace Mirabeck::Coloring {
+
+void RegisterGameComponents(platform::ComponentRegistry& registry) {
+    registry.Register<ColoringGameController>("ColoringGameController");
+    registry.Register<ColoringSceneController>("ColoringSceneController");
+    registry.Register<ColoringLevel>("ColoringLevel");
+    registry.Register<ColoringObject>("ColoringObject");
+    registry.Register<ColoringUIController>("ColoringUIController");
+    registry.Register<ColoringPickerController>("ColoringPickerController");
+    registry.Register<ColorSelectionData>("ColorSelectionData");
+    registry.Register<ColorPick>("ColorPick");
+    registry.Register<TexturePickerController>("TexturePickerController");
+    registry.Register<ColoringCanvasZoomController>("ColoringCanvasZoomController");
+    registry.Register<ColoringCanvasMoveController>("ColoringCanvasMoveController");
+}
+
+} // namespace Mirabeck::Coloring
