@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -55,6 +56,13 @@ int main(int argc, char** argv) {
     if (const std::string problem = ParseScreen(screen, options.screen); !problem.empty()) {
         std::fprintf(stderr, "--screen: %s\n", problem.c_str());
         return app::kExitBadScript;
+    }
+    // Folders are taken from where the command was given, whatever the host resolves relative paths against.
+    for (std::filesystem::path* path :
+         {&options.assetsDir, &options.dataDir, &options.screenshotDir, &options.script}) {
+        if (!path->empty()) {
+            *path = std::filesystem::absolute(*path);
+        }
     }
     if (*framesOption) {
         options.frames = frames;
