@@ -36,6 +36,47 @@ std::string TextKey(const DrawQuad& quad) {
     return key;
 }
 
+// SDL's software renderer fails on large textured triangles (a screen-filling background crashes it), so
+// quads are drawn as a grid of cells no wider or taller than kLargestCell pixels. `quad` is in cyclic order.
+constexpr float kLargestCell = 256.0f;
+
+SDL_Vertex Blend(const SDL_Vertex (&quad)[4], float s, float t) {
+    const float w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
+    SDL_Vertex out = quad[0];
+    out.position = {0.0f, 0.0f};
+    out.tex_coord = {0.0f, 0.0f};
+    for (int i = 0; i < 4; ++i) {
+        out.position.x += w[i] * quad[i].position.x;
+        out.position.y += w[i] * quad[i].position.y;
+        out.tex_coord.x += w[i] * quad[i].tex_coord.x;
+        out.tex_coord.y += w[i] * quad[i].tex_coord.y;
+    }
+    return out;
+}
+
+int Cells(SDL_FPoint a, SDL_FPoint b) {
+    return std::max(1, static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / kLargestCell)));
+}
+
+void RenderQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&quad)[4]) {
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    const int across =
+        std::max(Cells(quad[0].position, quad[1].position), Cells(quad[3].position, quad[2].position));
+    const int down =
+        std::max(Cells(quad[0].position, quad[3].position), Cells(quad[1].position, quad[2].position));
+    for (int j = 0; j < down; ++j) {
+        for (int i = 0; i < across; ++i) {
+            const float s0 = static_cast<float>(i) / static_cast<float>(across);
+            const float s1 = static_cast<float>(i + 1) / static_cast<float>(across);
+            const float t0 = static_cast<float>(j) / static_cast<float>(down);
+            const float t1 = static_cast<float>(j + 1) / static_cast<float>(down);
+            const SDL_Vertex cell[4] = {Blend(quad, s0, t0), Blend(quad, s1, t0), Blend(quad, s1, t1),
+                                        Blend(quad, s0, t1)};
+            SDL_RenderGeometry(renderer, texture, cell, 4, kIndices, 6);
+        }
+    }
+}
+
 } // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Log& log) : m_renderer(renderer), m_log(log) {
@@ -144,7 +185,6 @@ void SdlDrawer::Draw(const DrawList& list, int screenHeight, Color background) {
     SDL_SetRenderDrawColor(m_renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
     SDL_RenderClear(m_renderer);
     const float height = static_cast<float>(screenHeight);
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     for (const DrawQuad& quad : list.GetQuads()) {
         SDL_Texture* texture = quad.text != nullptr ? TextTexture(quad) : Upload(quad);
         if (texture == nullptr) {
@@ -171,7 +211,7 @@ void SdlDrawer::Draw(const DrawList& list, int screenHeight, Color background) {
             vertices[i] = SDL_Vertex{SDL_FPoint{quad.corners[i].x, height - quad.corners[i].y}, color,
                                      SDL_FPoint{quad.uv[i].x, v}};
         }
-        SDL_RenderGeometry(m_renderer, texture, vertices, 4, kIndices, 6);
+        RenderQuad(m_renderer, texture, vertices);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     DropUnused();
