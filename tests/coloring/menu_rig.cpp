@@ -43,7 +43,7 @@ platform::Node* FindBelow(platform::Node& node, std::string_view path) {
 
 } // namespace
 
-MenuRig::MenuRig() : m_runtime(testsupport::BuiltAssetsPath()) {
+MenuRig::MenuRig(bool startAtMenu) : m_runtime(testsupport::BuiltAssetsPath()) {
     platform::ComponentRegistry& registry = Runtime().GetRegistry();
     Vantor::Core::RegisterComponents(registry);
     Vantor::Tween::RegisterComponents(registry);
@@ -53,7 +53,9 @@ MenuRig::MenuRig() : m_runtime(testsupport::BuiltAssetsPath()) {
     Coloring::RegisterMenuComponents(registry);
     Vantor::Pretend::RegisterComponents(registry);
     RateGameSystem::RegisterComponents(registry);
-    Load("Menu");
+    if (startAtMenu) {
+        Load("Menu");
+    }
 }
 
 void MenuRig::StepSeconds(float seconds) {

@@ -18,13 +18,12 @@ class GamePersisters;
 
 namespace Mirabeck::Coloring::Testing {
 
-class ColoringPersister;
-
 // The shipped game over a fresh data folder: every component registered, the menu loaded, and the
 // engine's systems and the active scene's nodes at hand.
 class MenuRig {
 public:
-    MenuRig();
+    // With startAtMenu false nothing is loaded yet, so a test can write save files first.
+    explicit MenuRig(bool startAtMenu = true);
 
     platform::Runtime& Runtime() { return m_runtime.Get(); }
     const std::filesystem::path& DataDir() const { return m_runtime.DataDir(); }

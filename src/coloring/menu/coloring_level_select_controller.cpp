@@ -1,0 +1,82 @@
+#include "coloring/menu/coloring_level_select_controller.hpp"
+
+#include "audio/audio_system.hpp"
+#include "audio/sfx_manager.hpp"
+#include "coloring/coloring_persister.hpp"
+#include "coloring/menu/coloring_level_select_pages.hpp"
+#include "core/game_persisters.hpp"
+#include "core/scene_starter_interface.hpp"
+#include "core/vantor_engine.hpp"
+#include "platform/runtime.hpp"
+#include "pretend/core/ptd_persister.hpp"
+
+#include <charconv>
+#include <string>
+
+namespace Mirabeck::Coloring {
+
+void ColoringLevelSelectController::VisitFields(platform::FieldVisitor& v) {
+    platform::Field(v, "m_pagesController", m_pagesController);
+}
+
+void ColoringLevelSelectController::InitSceneController(Vantor::Core::ISceneStarter& sceneStarter) {
+    Vantor::Core::VantorEngine& engine = *sceneStarter.GetEngine();
+    m_persisters = engine.GetSystem<Vantor::Serialization::GamePersisters>();
+    m_persister = m_persisters->GetPersister<ColoringPersister>();
+    if (auto* audio = engine.GetSystem<Vantor::Audio::AudioSystem>()) {
+        m_sfxManager = audio->GetManager<Vantor::Audio::SfxManager>();
+    }
+    // The sticker scene forgets its chosen background whenever the player comes back here.
+    if (auto* ptd = m_persisters->GetPersister<Vantor::Pretend::PtdPersister>()) {
+        ptd->GetTemp().RemovePair("selectedbg");
+    }
+    m_pagesController->InitPages(*this);
+}
+
+void ColoringLevelSelectController::UpdateSceneController(float dt) {
+    m_pagesController->UpdatePages(dt);
+}
+
+int ColoringLevelSelectController::GetTotalLevel() const {
+    return m_persister->GetTotalLevel();
+}
+
+int ColoringLevelSelectController::GetCurrentLevel() const {
+    return m_persister->GetCurrentLevelIndex();
+}
+
+int ColoringLevelSelectController::GetCurrentGameIndex() const {
+    return m_persister->GetCurrentGameIndex();
+}
+
+std::shared_ptr<platform::Sprite> ColoringLevelSelectController::GetLevelSprite(std::string_view level) {
+    return m_persister->GetGameLevelSprite(level);
+}
+
+std::shared_ptr<platform::Sprite> ColoringLevelSelectController::GetLevelThumb(std::string_view level) {
+    return m_persister->GetGameThumbSprite(level);
+}
+
+void ColoringLevelSelectController::ToGame(std::string_view level) {
+    int index = 0;
+    std::from_chars(level.data(), level.data() + level.size(), index);
+    m_persister->SetCurrentLevelIndex(index);
+    ChangeScene("Game");
+}
+
+void ColoringLevelSelectController::ToMenu() {
+    ChangeScene("Menu");
+}
+
+void ColoringLevelSelectController::ChangeScene(std::string_view scene) {
+    m_persisters->SaveAll();
+    GetRuntime()->LoadScene(scene);
+}
+
+void ColoringLevelSelectController::OnPlaySound(std::string_view sound) {
+    if (m_sfxManager != nullptr) {
+        m_sfxManager->PlaySound(sound, 1, 0.0f, false);
+    }
+}
+
+} // namespace Mirabeck::Coloring

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/component.hpp"
+#include "platform/fields.hpp"
+#include "platform/services/url_opener.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class RectTransform;
+}
+namespace Vantor::UI {
+class CGestureHandler;
+}
+
+namespace Vantor::Monetization {
+
+// Stands between the game and every link that leaves it. Open() shows a check that a grown-up passes by
+// holding every marked spot at once, each with its own finger, for m_holdSeconds without letting go; a
+// child tapping about never holds two spots long enough. Only then is the link handed to the URL opener.
+class GrownUpGate final : public platform::Component {
+public:
+    GrownUpGate();
+    ~GrownUpGate() override;
+
+    std::string_view TypeName() const override { return "GrownUpGate"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+    void OnCreate() override;
+    void OnUpdate(float dt) override;
+
+    // Shows the check for this link; a link asked for while the check is open replaces the earlier one.
+    void Open(std::string url);
+    // Hides the check; the link is dropped.
+    void Cancel();
+    bool IsOpen() const;
+    // Seconds held so far with every spot covered.
+    float GetHeldTime() const { return m_heldTime; }
+    // Replaces the system opener (tests record the links handed over).
+    void SetUrlOpener(std::unique_ptr<platform::UrlOpener> opener) { m_opener = std::move(opener); }
+
+private:
+    bool AreAllSpotsHeld() const;
+    void ShowProgress();
+    void Pass();
+
+    platform::Node* m_view = nullptr;
+    std::vector<platform::RectTransform*> m_spots;
+    // Grows from nothing to full width along x as the hold goes on; optional.
+    platform::RectTransform* m_progress = nullptr;
+    platform::Node* m_close = nullptr;
+    float m_holdSeconds = 2.0f;
+
+    std::string m_url;
+    float m_heldTime = 0.0f;
+    std::unique_ptr<platform::UrlOpener> m_opener;
+    std::unique_ptr<UI::CGestureHandler> m_closeHandler;
+};
+
+} // namespace Vantor::Monetization

@@ -1,0 +1,109 @@
+#include "monetization/rate/rate_game_manager.hpp"
+
+#include "audio/audio_system.hpp"
+#include "audio/sfx_manager.hpp"
+#include "core/game_persisters.hpp"
+#include "core/vantor_engine.hpp"
+#include "monetization/gate/grown_up_gate.hpp"
+#include "monetization/rate/rate_persister.hpp"
+#include "platform/node.hpp"
+#include "ui/gesture_handler.hpp"
+
+namespace RateGameSystem {
+
+RateGameManager::RateGameManager() = default;
+RateGameManager::~RateGameManager() = default;
+
+void RateGameManager::VisitFields(platform::FieldVisitor& v) {
+    platform::Field(v, "m_viewObj", m_viewObj);
+    platform::Field(v, "m_buttonClose", m_buttonClose);
+    platform::Field(v, "m_buttonYes", m_buttonYes);
+    platform::Field(v, "m_buttonNo", m_buttonNo);
+    platform::Field(v, "m_showCounter", m_showCounter);
+    platform::Field(v, "m_rateGameUrlIOS", m_rateGameUrlIOS);
+    platform::Field(v, "m_rateGameUrlAndroid", m_rateGameUrlAndroid);
+    platform::Field(v, "m_grownUpGate", m_grownUpGate);
+}
+
+void RateGameManager::StartSystem(Vantor::Core::VantorEngine& gameEngine) {
+    if (auto* audio = gameEngine.GetSystem<Vantor::Audio::AudioSystem>()) {
+        m_sfxManager = audio->GetManager<Vantor::Audio::SfxManager>();
+    }
+    if (auto* persisters = gameEngine.GetSystem<Vantor::Serialization::GamePersisters>()) {
+        m_persister = persisters->GetPersister<Vantor::Pretend::RatePersister>();
+    }
+    for (platform::Node* button : {m_buttonClose, m_buttonYes, m_buttonNo}) {
+        if (button != nullptr) {
+            m_buttonPressTweener.Add(*button, true);
+            BindButton(button);
+        }
+    }
+    if (m_viewObj != nullptr) {
+        m_visibilityTweener.Add(*m_viewObj, true);
+    }
+}
+
+void RateGameManager::BindButton(platform::Node* button) {
+    auto handler = std::make_unique<Vantor::UI::CGestureHandler>(*button);
+    handler->SetTappable();
+    handler->GetOnTapListeners().Add(Vantor::UI::OnTap(
+        button, [this, name = button->GetName()](platform::Vector2) { OnButtonPress(name); }));
+    m_buttonHandlers.push_back(std::move(handler));
+}
+
+void RateGameManager::UpdateSystem(float dt) {
+    m_buttonPressTweener.Update(dt);
+    m_visibilityTweener.Update(dt);
+}
+
+void RateGameManager::Show(bool checkCounter) {
+    if (m_persister == nullptr || m_persister->GetStopRateGame()) {
+        return;
+    }
+    if (checkCounter && !IsExceedCounter()) {
+        return;
+    }
+    m_persister->SetRateGameCount(0);
+    if (m_viewObj != nullptr) {
+        m_viewObj->SetActive(true);
+    }
+    m_visibilityTweener.PlayExistingTween({std::string("tw_show")});
+}
+
+void RateGameManager::Hide() {
+    if (m_viewObj != nullptr) {
+        m_viewObj->SetActive(false);
+    }
+    m_visibilityTweener.PlayExistingTween({std::string("tw_hide")});
+}
+
+void RateGameManager::OnButtonPress(const std::string& buttonName) {
+    if (m_sfxManager != nullptr) {
+        m_sfxManager->PlaySound("pop", 1);
+    }
+    m_buttonPressTweener.PlayExistingTween({"onpress" + buttonName}, [this, buttonName]() {
+        Hide();
+        if (m_persister != nullptr && (buttonName == "ok" || buttonName == "no")) {
+            m_persister->SetStopRateGame(true);
+        }
+        if (buttonName == "ok" && m_grownUpGate != nullptr) {
+            m_grownUpGate->Open(m_rateGameUrlAndroid);
+        }
+    });
+}
+
+void RateGameManager::AddCount() {
+    if (m_persister != nullptr) {
+        m_persister->SetRateGameCount(m_persister->GetRateGameCount() + 1);
+    }
+}
+
+bool RateGameManager::IsExceedCounter() const {
+    return m_persister != nullptr && m_persister->GetRateGameCount() >= m_showCounter;
+}
+
+bool RateGameManager::IsShowing() const {
+    return m_viewObj != nullptr && m_viewObj->IsActiveSelf();
+}
+
+} // namespace RateGameSystem

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/persister.hpp"
+#include "monetization/rate/rate_persister_data.hpp"
+#include "platform/component.hpp"
+
+#include <filesystem>
+
+namespace Vantor::Pretend {
+
+class RatePersister final : public platform::Component, public Serialization::IPersister<RatePersisterData> {
+public:
+    std::string_view TypeName() const override { return "RatePersister"; }
+
+    static std::filesystem::path GetPath() { return "ratedata.txt"; }
+
+    void Init(Serialization::IDataSerializer& serializer) override;
+    void Save(Serialization::IDataSerializer& serializer) override { serializer.Save(m_data, GetPath()); }
+    void Reset(Serialization::IDataSerializer& serializer) override { (void)serializer; }
+    void StartPersister(Serialization::GamePersisters& persisters) override { (void)persisters; }
+    void FlushSaveObjects() { m_data.ResetData(); }
+
+    bool GetStopRateGame() const { return m_data.m_stopRateGame; }
+    void SetStopRateGame(bool stop) { m_data.m_stopRateGame = stop; }
+    int GetRateGameCount() const { return m_data.m_counter; }
+    void SetRateGameCount(int count) { m_data.m_counter = count; }
+
+private:
+    RatePersisterData m_data;
+};
+
+} // namespace Vantor::Pretend

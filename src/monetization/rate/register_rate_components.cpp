@@ -1,0 +1,16 @@
+#include "monetization/rate/register_rate_components.hpp"
+
+#include "monetization/gate/grown_up_gate.hpp"
+#include "monetization/rate/rate_game_manager.hpp"
+#include "monetization/rate/rate_persister.hpp"
+#include "platform/component_registry.hpp"
+
+namespace RateGameSystem {
+
+void RegisterComponents(platform::ComponentRegistry& registry) {
+    registry.Register<RateGameManager>("RateGameManager");
+    registry.Register<Vantor::Pretend::RatePersister>("RatePersister");
+    registry.Register<Vantor::Monetization::GrownUpGate>("GrownUpGate");
+}
+
+} // namespace RateGameSystem

@@ -1,0 +1,168 @@
+#include "coloring/coloring_persister.hpp"
+#include "coloring/coloring_save_texture.hpp"
+#include "coloring/menu/coloring_level_select_pages.hpp"
+#include "coloring/menu/coloring_level_select_thumbnail.hpp"
+#include "core/game_persisters.hpp"
+#include "menu_rig.hpp"
+#include "platform/files.hpp"
+#include "platform/image.hpp"
+#include "platform/log.hpp"
+#include "platform/node.hpp"
+#include "platform/runtime.hpp"
+#include "platform/scene.hpp"
+#include "platform/sprite.hpp"
+#include "platform/text.hpp"
+#include "platform/texture.hpp"
+#include "pretend/core/ptd_persister.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Mirabeck::Coloring::Testing {
+namespace {
+
+class LevelSelectTest : public ::testing::Test {
+protected:
+    ColoringPersister& Progress() { return *rig.Persisters().GetPersister<ColoringPersister>(); }
+    // Opens the level select as the player would after choosing picture `current` of a set of `total`.
+    void Open(int total, int current) {
+        Progress().GetLevelDatas()[0].m_totalLevel = total;
+        Progress().SetCurrentLevelIndex(current);
+        rig.Load("LevelSelect");
+    }
+    ColoringLevelSelectPages& Pages() { return *rig.Find("Canvas").GetComponent<ColoringLevelSelectPages>(); }
+    std::string PageText() { return rig.Find("PageText").GetComponent<platform::Text>()->GetText(); }
+    // The picture numbers of the shown slots, in reading order.
+    std::vector<std::string> ShownLevels() {
+        std::vector<std::string> levels;
+        const std::string page = Pages().GetActivePlaceholder() == 0 ? "Page1" : "Page2";
+        for (int i = 1; i <= 12; ++i) {
+            platform::Node& slot = *rig.Find("Pages").Find(page + "/Slot" + std::to_string(i));
+            if (slot.IsActiveSelf()) {
+                levels.push_back(slot.GetComponent<ColoringLevelSelectThumbnail>()->GetLevel());
+            }
+        }
+        return levels;
+    }
+    platform::Image& SlotImage(std::string_view slot) {
+        return *rig.Find(std::string(slot) + "/Thumb").GetComponent<platform::Image>();
+    }
+
+    MenuRig rig;
+};
+
+struct PagingCase {
+    const char* name;
+    int total;
+    int current;
+    int totalPage;
+    int currentPage;
+    std::vector<std::string> shown;
+};
+
+class LevelSelectPagingTest : public LevelSelectTest, public ::testing::WithParamInterface<PagingCase> {};
+
+TEST_P(LevelSelectPagingTest, OpensAtThePageOfTheLastPictureAndHidesSlotsPastTheEnd) {
+    const PagingCase& c = GetParam();
+    Open(c.total, c.current);
+    EXPECT_EQ(Pages().GetTotalPage(), c.totalPage);
+    EXPECT_EQ(Pages().GetCurrentPage(), c.currentPage);
+    EXPECT_EQ(PageText(), std::to_string(c.currentPage) + " / " + std::to_string(c.totalPage));
+    EXPECT_EQ(ShownLevels(), c.shown);
+}
+
+std::vector<std::string> Range(int first, int last) {
+    std::vector<std::string> out;
+    for (int k = first; k <= last; ++k) {
+        out.push_back(std::to_string(k));
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LevelSelectPagingTest,
+                         ::testing::Values(PagingCase{"StartUp", 24, 0, 2, 1, Range(0, 11)},
+                                           PagingCase{"BackFromPicture13", 24, 12, 2, 2, Range(12, 23)},
+                                           PagingCase{"LastOfAPage", 24, 11, 2, 1, Range(0, 11)},
+                                           PagingCase{"OneOnTheLastPage", 25, 24, 3, 3, {"24"}},
+                                           PagingCase{"ExactlyOnePage", 12, 5, 1, 1, Range(0, 11)}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LevelSelectTest, PageButtonsWrapAroundAndTakeTurnsWithTheSlotGroups) {
+    Open(25, 0);
+    const std::vector<std::pair<const char*, int>> presses = {
+        {"PrevButton", 3}, {"NextButton", 1}, {"NextButton", 2}, {"NextButton", 3}, {"NextButton", 1}};
+    int group = Pages().GetActivePlaceholder();
+    for (const auto& [button, page] : presses) {
+        rig.Tap(button);
+        group = 1 - group;
+        EXPECT_EQ(Pages().GetCurrentPage(), page) << button;
+        EXPECT_EQ(Pages().GetActivePlaceholder(), group) << button;
+        EXPECT_EQ(PageText(), std::to_string(page) + " / 3");
+    }
+}
+
+TEST_F(LevelSelectTest, WithOnePageTheButtonsRedrawTheSamePageInTheOtherGroup) {
+    Open(12, 0);
+    rig.Tap("NextButton");
+    EXPECT_EQ(Pages().GetActivePlaceholder(), 1);
+    EXPECT_EQ(Pages().GetCurrentPage(), 1);
+    EXPECT_EQ(ShownLevels(), Range(0, 11));
+}
+
+TEST_F(LevelSelectTest, ASavedThumbnailShowsInPlaceOfTheCatalogueOne) {
+    platform::Texture red(210, 210);
+    for (int y = 0; y < 210; ++y) {
+        for (int x = 0; x < 210; ++x) {
+            red.SetPixel(x, y, {1, 0, 0, 1});
+        }
+    }
+    ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog());
+    ASSERT_TRUE(saver.ResizeAndSave(red, "0", "3", 210, 210).Ok());
+    Open(24, 0);
+
+    const platform::Sprite& saved = *SlotImage("Page1/Slot4").GetSprite();
+    EXPECT_EQ(saved.texture->GetPixel(100, 100).g, 0.0f);
+    EXPECT_EQ(saved.pivot.x, 0.0f);
+    EXPECT_EQ(saved.rect.width, 210.0f);
+    EXPECT_TRUE(rig.Runtime().GetLog().Contains("210, 210 -- 210,210"));
+    const platform::Sprite& catalogue = *SlotImage("Page1/Slot3").GetSprite();
+    EXPECT_EQ(catalogue.texture, Progress().GetGameThumbSprite("2")->texture);
+    EXPECT_FALSE(rig.Runtime().GetLog().HasErrors());
+}
+
+TEST_F(LevelSelectTest, AThumbnailThatNoLongerDecodesGivesWayToTheCatalogue) {
+    ASSERT_TRUE(rig.Runtime().GetFiles().WriteAllText(rig.DataDir() / "thumb0_0.png", "not a picture"));
+    Open(24, 0);
+    EXPECT_EQ(SlotImage("Page1/Slot1").GetSprite()->texture, Progress().GetGameThumbSprite("0")->texture);
+}
+
+TEST_F(LevelSelectTest, StartingForgetsTheStickerBackgroundOnly) {
+    Vantor::Pretend::PtdPersister& ptd = *rig.Persisters().GetPersister<Vantor::Pretend::PtdPersister>();
+    ptd.GetTemp().AddPair({"SelectedBG", "2"});
+    ptd.GetTemp().AddPair({"other", "1"});
+    Open(24, 0);
+    EXPECT_EQ(ptd.GetTemp().TryGetPair("selectedbg"), nullptr);
+    EXPECT_NE(ptd.GetTemp().TryGetPair("other"), nullptr);
+}
+
+TEST_F(LevelSelectTest, TappingASlotChoosesItsPictureAndSavesBeforeLeaving) {
+    Open(24, 12);
+    std::filesystem::remove(rig.DataDir() / "coloring.txt");
+    rig.Tap("Page1/Slot2");
+    EXPECT_EQ(Progress().GetCurrentLevelIndex(), 13);
+    EXPECT_FALSE(rig.ReadData("coloring.txt").empty()) << "every record is written before the load";
+}
+
+TEST_F(LevelSelectTest, HomeSavesAndReturnsToTheMenuAskingForAnInterstitial) {
+    Open(24, 0);
+    std::filesystem::remove(rig.DataDir() / "ratedata.txt");
+    rig.Tap("Home");
+    rig.Step();
+    EXPECT_EQ(rig.Runtime().GetActiveScene()->GetName(), "Menu");
+    EXPECT_FALSE(rig.ReadData("ratedata.txt").empty());
+    EXPECT_EQ(rig.Runtime().GetAdMediation().GetRequests(), std::vector<std::string>{"show interstitial"});
+}
+
+} // namespace
+} // namespace Mirabeck::Coloring::Testing
