@@ -1,0 +1,178 @@
+#include "coloring_fixture.hpp"
+
+#include "app/components.hpp"
+#include "audio/audio_system.hpp"
+#include "audio/sfx_manager.hpp"
+#include "core/vantor_engine.hpp"
+#include "platform/input.hpp"
+#include "platform/rect_transform.hpp"
+#include "platform/scene.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace gametest {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void CopyMissing(const fs::path& from, const fs::path& to) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        if (!fs::exists(to / entry.path().filename())) {
+            fs::copy_file(entry.path(), to / entry.path().filename());
+        }
+    }
+}
+
+void Replace(std::string& text, std::string_view what, std::string_view with) {
+    const std::size_t at = text.find(what);
+    if (at == std::string::npos) {
+        throw std::runtime_error("the colouring scene has no " + std::string(what));
+    }
+    text.replace(at, what.size(), with);
+}
+
+// The button node goes in before the "Home" node, and the UI controller points at it.
+void PutBackToSticker(const fs::path& scene) {
+    std::string text = ReadText(scene);
+    Replace(text, "\"m_toSticker\": null", R"("m_toSticker": {"node": "Canvas/Main/TopBar/ToSticker"})");
+    const std::size_t home = text.find("\"name\": \"Home\"");
+    const std::size_t open = text.rfind('{', home);
+    text.insert(open,
+                R"({"name": "ToSticker", "rect": {"anchoredPosition": [0, 820], "sizeDelta": [150, 150]},
+                  "components": [{"type": "Image", "sprite": "sprite:ui/btn_to_sticker"}]}, )");
+    std::ofstream(scene, std::ios::binary) << text;
+}
+
+} // namespace
+
+GameAssets::GameAssets(bool withToSticker) {
+    const fs::path built = testsupport::BuiltAssetsPath();
+    const fs::path fixture = testsupport::FixturePath("game");
+    fs::create_directory_symlink(built / "resources", Path() / "resources");
+    fs::copy(built / "scenes", Path() / "scenes");
+    fs::copy(built / "templates", Path() / "templates");
+    CopyMissing(fixture / "scenes", Path() / "scenes");
+    if (withToSticker) {
+        PutBackToSticker(Path() / "scenes" / "Game.json");
+    }
+}
+
+GameRun::GameRun(const GameAssets& assets, const fs::path& dataDir, platform::Vector2 screen)
+    : m_runtime(
+          std::make_unique<platform::Runtime>(platform::RuntimeOptions{assets.Path(), dataDir, screen, 1})),
+      m_renderer(std::make_unique<platform::ScreenRenderer>(
+          static_cast<int>(screen.x), static_cast<int>(screen.y), m_runtime->GetLog())) {
+    app::RegisterGameComponents(m_runtime->GetRegistry());
+    m_runtime->SetFrameRenderer(m_renderer.get());
+    if (platform::Result<void> loaded = m_runtime->LoadScene("Game"); !loaded) {
+        throw std::runtime_error(loaded.ErrorMessage());
+    }
+    Step(2);
+}
+
+void GameRun::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_runtime->Step(kFrame);
+    }
+}
+
+void GameRun::Press(platform::Vector2 screen) {
+    m_runtime->GetInput().PushTouchDown(0, screen);
+    Step();
+    m_runtime->GetInput().PushTouchUp(0, screen);
+    Step();
+}
+
+void GameRun::Tap(platform::Vector2 screen) {
+    Press(screen);
+    Step(kSpringFrames);
+}
+
+void GameRun::Drag(platform::Vector2 from, platform::Vector2 to, int steps) {
+    m_runtime->GetInput().PushTouchDown(0, from);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        m_runtime->GetInput().PushTouchMove(
+            0, platform::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        Step();
+    }
+    m_runtime->GetInput().PushTouchUp(0, to);
+    Step(2);
+}
+
+Vantor::Audio::SfxManager& GameRun::Sfx() {
+    return *Vantor::Core::VantorEngine::GetInstance()
+                ->GetSystem<Vantor::Audio::AudioSystem>()
+                ->GetManager<Vantor::Audio::SfxManager>();
+}
+
+void GameRun::TapNode(std::string_view path) {
+    Tap(PointOf(path));
+}
+
+namespace {
+platform::Vector2 Finger(platform::Vector2 centre, float distance, int side) {
+    return {centre.x + static_cast<float>(side) * distance * 0.5f, centre.y};
+}
+} // namespace
+
+void GameRun::PinchDown(platform::Vector2 centre, float fromDistance) {
+    m_runtime->GetInput().PushTouchDown(0, Finger(centre, fromDistance, -1));
+    m_runtime->GetInput().PushTouchDown(1, Finger(centre, fromDistance, 1));
+    Step();
+}
+
+void GameRun::PinchMove(platform::Vector2 centre, float toDistance, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        // Equal steps towards the end distance, measured from where the fingers are now.
+        const platform::Touch& left = m_runtime->GetInput().GetTouch(0);
+        const platform::Touch& right = m_runtime->GetInput().GetTouch(1);
+        const float now = platform::Vector2::Distance(left.position, right.position);
+        const float next = now + (toDistance - now) / static_cast<float>(steps - i);
+        m_runtime->GetInput().PushTouchMove(0, Finger(centre, next, -1));
+        m_runtime->GetInput().PushTouchMove(1, Finger(centre, next, 1));
+        Step();
+    }
+}
+
+void GameRun::PinchUp(platform::Vector2 centre, float distance) {
+    m_runtime->GetInput().PushTouchUp(0, Finger(centre, distance, -1));
+    m_runtime->GetInput().PushTouchUp(1, Finger(centre, distance, 1));
+    Step(2);
+}
+
+platform::Node& GameRun::Node(std::string_view path) {
+    platform::Node* found = m_runtime->GetActiveScene()->Find(path);
+    if (found == nullptr) {
+        throw std::runtime_error("no node " + std::string(path));
+    }
+    return *found;
+}
+
+platform::Vector2 GameRun::PointOf(std::string_view path, float u, float v) {
+    return PointOf(Node(path), u, v);
+}
+
+platform::Vector2 GameRun::PointOf(const platform::Node& node, float u, float v) {
+    platform::Vector2 corners[4];
+    node.GetRectTransform().GetWorldCorners(corners);
+    const platform::Vector2 topLeft = corners[1];
+    return {topLeft.x + (corners[2].x - topLeft.x) * u, topLeft.y + (corners[0].y - topLeft.y) * v};
+}
+
+platform::Texture GameRun::Screenshot() {
+    m_renderer->RequestFrame();
+    Step();
+    return *m_renderer->ReadScreen();
+}
+
+} // namespace gametest
