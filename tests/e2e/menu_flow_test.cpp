@@ -3,6 +3,7 @@
 #include "platform/texture.hpp"
 #include "testing/test_runtime.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,13 +12,13 @@
 
 namespace {
 
-struct Run {
+struct GameRun {
     int exitCode;
     std::string output;
 };
 
 // The shipped game, headless, from launch through a script of tests/e2e.
-Run PlayScript(const char* script, const testsupport::TempDir& dir) {
+GameRun PlayScript(const char* script, const testsupport::TempDir& dir) {
     const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / script;
     const std::string command = std::string(MIRABECK_EXECUTABLE) + " --headless --mute --assets " +
                                 testsupport::BuiltAssetsPath().string() + " --data-dir " +
@@ -45,7 +46,7 @@ int CountColoured(const platform::Texture& texture) {
 
 TEST(MenuFlow, FromLaunchToAPictureAndBackTheThumbnailShowsTheNewColours) {
     testsupport::TempDir dir;
-    const Run run = PlayScript("menu_flow.script", dir);
+    const GameRun run = PlayScript("menu_flow.script", dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("error: "), std::string::npos) << run.output;
 
