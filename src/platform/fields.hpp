@@ -34,11 +34,15 @@ struct Template {
 template <class E> struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::names; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
 
 // A plain record whose fields are listed by `void VisitFields(FieldVisitor&)`.
 template <class T>
-concept FieldRecord = requires(T& t, class FieldVisitor& v) { t.VisitFields(v); };
+concept FieldRecord = requires(T& t, class FieldVisitor& v) {
+    t.VisitFields(v);
+};
 
 // One walk over a component's or record's authored fields, in declaration order. Loading, copying,
 // instantiating and dumping are visitors; components list their fields with platform::Field().

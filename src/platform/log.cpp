@@ -18,7 +18,8 @@ bool Log::Contains(std::string_view fragment) const {
 }
 
 bool Log::HasErrors() const {
-    return std::any_of(m_entries.begin(), m_entries.end(), [](const LogEntry& e) { return e.level == LogLevel::Error; });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const LogEntry& e) { return e.level == LogLevel::Error; });
 }
 
 } // namespace platform

@@ -24,8 +24,8 @@ Affine2 Affine2::Inverse() const {
 }
 
 Affine2 operator*(const Affine2& l, const Affine2& r) {
-    return {l.a * r.a + l.c * r.b,          l.b * r.a + l.d * r.b,          l.a * r.c + l.c * r.d,
-            l.b * r.c + l.d * r.d,          l.a * r.tx + l.c * r.ty + l.tx, l.b * r.tx + l.d * r.ty + l.ty};
+    return {l.a * r.a + l.c * r.b, l.b * r.a + l.d * r.b,          l.a * r.c + l.c * r.d,
+            l.b * r.c + l.d * r.d, l.a * r.tx + l.c * r.ty + l.tx, l.b * r.tx + l.d * r.ty + l.ty};
 }
 
 float NormalizeDegrees(float degrees) {

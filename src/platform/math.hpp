@@ -11,7 +11,8 @@ inline constexpr float kFloatEpsilon = std::numeric_limits<float>::denorm_min();
 
 // True when a and b differ by less than a millionth of the larger magnitude (exact near zero).
 inline bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), kFloatEpsilon * 8.0f);
+    return std::fabs(b - a) <
+           std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), kFloatEpsilon * 8.0f);
 }
 
 struct Vector2 {

@@ -9,7 +9,7 @@ namespace {
 struct LayoutCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-    Rect expectedRect;           // local rect relative to the pivot
+    Rect expectedRect;             // local rect relative to the pivot
     Vector2 expectedLocalPosition; // pivot relative to the parent's pivot
 };
 
@@ -39,11 +39,28 @@ TEST_P(LayoutTest, RectAndPositionFollowAnchorsPivotAndOffsets) {
 INSTANTIATE_TEST_SUITE_P(
     Anchors, LayoutTest,
     ::testing::Values(
-        LayoutCase{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {-50, -25, 100, 50}, {10, 20}},
-        LayoutCase{"bottomLeftCorner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {100, 50}, {0, 0, 100, 50}, {-195, -95}},
-        LayoutCase{"stretchAll", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-190, -95, 380, 190}, {0, 0}},
-        LayoutCase{"stretchWidthTopPivot", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}, {-200, -40, 400, 40}, {0, 90}},
-        LayoutCase{"topRightPivotOne", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {60, 60}, {-60, -60, 60, 60}, {190, 90}}),
+        LayoutCase{"centre",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {10, 20},
+                   {100, 50},
+                   {-50, -25, 100, 50},
+                   {10, 20}},
+        LayoutCase{
+            "bottomLeftCorner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {100, 50}, {0, 0, 100, 50}, {-195, -95}},
+        LayoutCase{
+            "stretchAll", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-190, -95, 380, 190}, {0, 0}},
+        LayoutCase{"stretchWidthTopPivot",
+                   {0, 1},
+                   {1, 1},
+                   {0.5f, 1},
+                   {0, -10},
+                   {0, 40},
+                   {-200, -40, 400, 40},
+                   {0, 90}},
+        LayoutCase{
+            "topRightPivotOne", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {60, 60}, {-60, -60, 60, 60}, {190, 90}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(RectTransform, OffsetsSetTheEdgesAgainstTheAnchors) {

@@ -1,8 +1,9 @@
 #include "testing/probe.hpp"
-#include <utility>
 
 #include "platform/component_registry.hpp"
 #include "platform/node.hpp"
+
+#include <utility>
 
 namespace testsupport {
 
