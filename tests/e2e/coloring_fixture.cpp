@@ -54,13 +54,15 @@ void PutBackToSticker(const fs::path& scene) {
 
 } // namespace
 
-GameAssets::GameAssets(bool withToSticker) {
+GameAssets::GameAssets(bool withToSticker, bool withStickerScene) {
     const fs::path built = testsupport::BuiltAssetsPath();
     const fs::path fixture = testsupport::FixturePath("game");
     fs::create_directory_symlink(built / "resources", Path() / "resources");
     fs::copy(built / "scenes", Path() / "scenes");
     fs::copy(built / "templates", Path() / "templates");
-    CopyMissing(fixture / "scenes", Path() / "scenes");
+    if (withStickerScene) {
+        CopyMissing(fixture / "scenes", Path() / "scenes");
+    }
     if (withToSticker) {
         PutBackToSticker(Path() / "scenes" / "Game.json");
     }

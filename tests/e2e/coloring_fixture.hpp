@@ -22,10 +22,10 @@ namespace gametest {
 
 // An assets folder for scene tests: the built resources, scenes and templates, plus the fixture's
 // stand-ins for scenes that are not shipped yet ("Sticker"). With withToSticker the colouring scene gets
-// its to-sticker button back, next to "Home".
+// its to-sticker button back, next to "Home"; without withStickerScene there is no scene for it to open.
 class GameAssets {
 public:
-    explicit GameAssets(bool withToSticker = false);
+    explicit GameAssets(bool withToSticker = false, bool withStickerScene = true);
     const std::filesystem::path& Path() const { return m_dir.Path(); }
 
 private:

@@ -1,0 +1,120 @@
+#include "audio/sfx_manager.hpp"
+#include "coloring/coloring_persister.hpp"
+#include "coloring/game/coloring_ui_controller.hpp"
+#include "coloring_fixture.hpp"
+#include "core/game_persisters.hpp"
+#include "core/vantor_engine.hpp"
+#include "platform/rect_transform.hpp"
+#include "platform/scene.hpp"
+#include "platform/services/ad_mediation.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using gametest::GameAssets;
+using gametest::GameRun;
+using platform::Vector2;
+
+constexpr const char* kPicture = "Canvas/Main/FrameView/Frame/Picture";
+
+Mirabeck::Coloring::ColoringPersister& Progress() {
+    return *Vantor::Core::VantorEngine::GetInstance()
+                ->GetSystem<Vantor::Serialization::GamePersisters>()
+                ->GetPersister<Mirabeck::Coloring::ColoringPersister>();
+}
+
+// Notes whether the sticker flag was up in a frame of the colouring scene (the colouring system clears
+// it as soon as the sticker scene has loaded).
+class StickerFlagWatcher final : public platform::Component {
+public:
+    std::string_view TypeName() const override { return "StickerFlagWatcher"; }
+    void OnUpdate(float) override { seen = seen || Progress().GetIsToStickerScene(); }
+    bool seen = false;
+};
+
+int Count(const std::vector<std::string>& requests, const std::string& request) {
+    return static_cast<int>(std::count(requests.begin(), requests.end(), request));
+}
+
+class FlowTest : public ::testing::Test {
+protected:
+    testsupport::TempDir m_data;
+    bool Saved(const char* file) { return std::filesystem::exists(m_data.Path() / file); }
+};
+
+TEST_F(FlowTest, ButtonsPopSpringBackAndActOnlyOnceSprungBack) {
+    GameAssets assets;
+    GameRun run(assets, m_data.Path());
+    platform::RectTransform& button = run.Node("Canvas/Main/TopBar/Delete").GetRectTransform();
+    run.Press(run.PointOf("Canvas/Main/TopBar/Delete"));
+    EXPECT_TRUE(run.Sfx().IsSoundPlaying("pop"));
+    EXPECT_LT(button.GetLocalScale().x, 1.0f);
+    EXPECT_FALSE(run.Node("Canvas/Popup").IsActiveSelf()) << "the action waits for the feedback";
+    run.Step(gametest::kSpringFrames);
+    EXPECT_EQ(button.GetLocalScale().x, 1.0f);
+    EXPECT_TRUE(run.Node("Canvas/Popup").IsActiveSelf());
+}
+
+TEST_F(FlowTest, HomeSavesEverythingAsksForAnInterstitialAndOpensTheLevelSelect) {
+    GameAssets assets;
+    GameRun run(assets, m_data.Path());
+    EXPECT_EQ(run.Get().GetAdMediation().GetRequests(), (std::vector<std::string>{"hide banner"}));
+    run.Tap(run.PointOf(kPicture, 0.5f, 0.4f));
+    std::filesystem::remove(m_data.Path() / "coloring.txt");
+
+    run.TapNode("Canvas/Main/TopBar/Home");
+    EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "LevelSelect");
+    EXPECT_EQ(Count(run.Get().GetAdMediation().GetRequests(), "show interstitial"), 1);
+    EXPECT_TRUE(Saved("texture0_0.png"));
+    EXPECT_TRUE(Saved("thumb0_0.png"));
+    EXPECT_TRUE(Saved("coloring.txt"));
+}
+
+TEST_F(FlowTest, ToStickerSavesSetsTheFlagAndOpensTheStickerScene) {
+    GameAssets assets(true);
+    GameRun run(assets, m_data.Path());
+    auto& watcher = run.Get().CreateNode("Watcher").AddComponent<StickerFlagWatcher>();
+    run.TapNode("Canvas/Main/TopBar/ToSticker");
+    EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "Sticker");
+    EXPECT_TRUE(watcher.seen);
+    EXPECT_TRUE(Saved("texture0_0.png"));
+    EXPECT_TRUE(Saved("thumb0_0.png"));
+    EXPECT_EQ(Count(run.Get().GetAdMediation().GetRequests(), "show interstitial"), 1);
+}
+
+TEST_F(FlowTest, OnceToStickerHasActedEveryButtonIsDead) {
+    // With no sticker scene to open the colouring scene stays, and shows the lock.
+    GameAssets assets(true, false);
+    GameRun run(assets, m_data.Path());
+    run.TapNode("Canvas/Main/TopBar/ToSticker");
+    ASSERT_EQ(run.Get().GetActiveScene()->GetName(), "Game");
+    auto& ui = run.Get<Mirabeck::Coloring::ColoringUIController>("Canvas/Buttons");
+    ASSERT_TRUE(ui.IsLocked());
+    for (const char* button : {"Canvas/Main/TopBar/Home", "Canvas/Main/TopBar/Delete",
+                               "Canvas/Main/TopBar/Undo", "Canvas/Main/TopBar/ToSticker"}) {
+        run.Sfx().StopAllAudio();
+        run.TapNode(button);
+        EXPECT_FALSE(run.Sfx().IsSoundPlaying("pop")) << button;
+        EXPECT_EQ(run.Node(button).GetRectTransform().GetLocalScale().x, 1.0f) << button;
+    }
+    EXPECT_FALSE(run.Node("Canvas/Popup").IsActiveSelf());
+    EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "Game");
+}
+
+TEST_F(FlowTest, SquarerScreensShowTheContentSmaller) {
+    struct Case {
+        Vector2 screen;
+        float scale;
+    };
+    GameAssets assets;
+    for (const Case& c : {Case{{1536, 2048}, 0.8f}, Case{{1080, 1920}, 1.0f}, Case{{1200, 1800}, 0.8f}}) {
+        GameRun run(assets, m_data.Path(), c.screen);
+        EXPECT_FLOAT_EQ(run.Node("Canvas/Main").GetRectTransform().GetLocalScale().x, c.scale) << c.screen.x;
+    }
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "platform/png.hpp"
+#include "platform/texture.hpp"
+#include "testing/test_runtime.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Color;
+using platform::Texture;
+
+// Runs the built game headless on the colouring scene with one of this folder's scripts.
+int RunScript(const char* script, const fs::path& data, const fs::path& shots) {
+    const fs::path folder = fs::path(__FILE__).parent_path();
+    const std::string command = std::string(MIRABECK_EXECUTABLE) +
+                                " --headless --mute --scene Game --script " + (folder / script).string() +
+                                " --data-dir " + data.string() + " --screenshot-dir " + shots.string() +
+                                " > " + (shots / "run.log").string() + " 2>&1";
+    fs::create_directories(shots);
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Texture ReadPng(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    auto decoded = platform::DecodePng(bytes);
+    if (!decoded) {
+        ADD_FAILURE() << path << ": " << decoded.ErrorMessage();
+        return Texture(1, 1);
+    }
+    return std::move(decoded).Value();
+}
+
+// A picture's pixel at fractions of its width and height from the top-left corner, as the scripts name them.
+Color At(const Texture& picture, float u, float v) {
+    return picture.GetPixel(static_cast<int>(u * static_cast<float>(picture.GetWidth() - 1)),
+                            static_cast<int>((1.0f - v) * static_cast<float>(picture.GetHeight() - 1)));
+}
+
+// The colouring scene at 1080 x 1920 shows the 1000 x 750 picture centred 270 pixels above the middle.
+constexpr int kPictureLeft = 40, kPictureBottom = 855, kPictureWidth = 1000, kPictureHeight = 750;
+
+// The mean difference of two screenshots over the picture, per channel. A saved picture is drawn with the
+// renderer's default sampling, a fresh one with nearest pixels, so the two are close, not equal.
+float PictureDifference(const Texture& a, const Texture& b) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = kPictureBottom; y < kPictureBottom + kPictureHeight; y += 3) {
+        for (int x = kPictureLeft; x < kPictureLeft + kPictureWidth; x += 3) {
+            const Color p = a.GetPixel(x, y);
+            const Color q = b.GetPixel(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            count += 3;
+        }
+    }
+    return static_cast<float>(sum / count);
+}
+
+TEST(ColoringRun, ColoursAPictureGoesHomeAndFindsItAgainNextTime) {
+    testsupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    ASSERT_EQ(RunScript("coloring_first_visit.script", data, dir.Path() / "first"), 0)
+        << std::ifstream(dir.Path() / "first" / "run.log").rdbuf();
+
+    const Texture artwork = ReadPng(data / "texture0_0.png");
+    ASSERT_EQ(artwork.GetWidth(), 2000);
+    const Color face = At(artwork, 0.5f, 0.4f);
+    EXPECT_NEAR(face.r, 0.93f, 0.01f);
+    EXPECT_NEAR(face.g, 0.17f, 0.01f);
+    const Color belly = At(artwork, 0.5f, 0.69f);
+    EXPECT_GT(belly.b, belly.r) << "glitter blue";
+    const Color background = At(artwork, 0.1f, 0.1f);
+    EXPECT_GT(background.g, background.b) << "pencil green";
+    EXPECT_LT(background.r, 0.9f);
+
+    const Texture thumb = ReadPng(data / "thumb0_0.png");
+    ASSERT_EQ(thumb.GetWidth(), 210);
+    EXPECT_NEAR(At(thumb, 0.5f, 0.4f).r, 0.93f, 0.05f);
+    EXPECT_NEAR(At(thumb, 0.5f, 0.4f).g, 0.17f, 0.05f);
+
+    ASSERT_EQ(RunScript("coloring_second_visit.script", data, dir.Path() / "second"), 0)
+        << std::ifstream(dir.Path() / "second" / "run.log").rdbuf();
+    const Texture coloured = ReadPng(dir.Path() / "first" / "coloured.png");
+    const Texture reopened = ReadPng(dir.Path() / "second" / "reopened.png");
+    const Color shownFace =
+        reopened.GetPixel(kPictureLeft + kPictureWidth / 2, kPictureBottom + kPictureHeight * 6 / 10);
+    EXPECT_NEAR(shownFace.r, 0.93f, 0.02f);
+    EXPECT_NEAR(shownFace.g, 0.17f, 0.02f);
+    EXPECT_LT(PictureDifference(coloured, reopened), 0.02f);
+}
+
+} // namespace
