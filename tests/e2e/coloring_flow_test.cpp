@@ -4,6 +4,7 @@
 #include "coloring_fixture.hpp"
 #include "core/game_persisters.hpp"
 #include "core/vantor_engine.hpp"
+#include "platform/log.hpp"
 #include "platform/rect_transform.hpp"
 #include "platform/scene.hpp"
 #include "platform/services/ad_mediation.hpp"
@@ -103,6 +104,18 @@ TEST_F(FlowTest, OnceToStickerHasActedEveryButtonIsDead) {
     }
     EXPECT_FALSE(run.Node("Canvas/Popup").IsActiveSelf());
     EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "Game");
+}
+
+TEST_F(FlowTest, TheShippedSceneRunsWithoutErrors) {
+    GameAssets assets;
+    GameRun run(assets, m_data.Path());
+    run.Tap(run.PointOf(kPicture, 0.5f, 0.4f));
+    run.TapNode("Canvas/Main/ColorPicker/ButtonNext");
+    run.TapNode("Canvas/Main/Style/StyleToggle");
+    run.Step(60);
+    for (const platform::LogEntry& entry : run.Get().GetLog().Entries()) {
+        EXPECT_NE(entry.level, platform::LogLevel::Error) << entry.text;
+    }
 }
 
 TEST_F(FlowTest, SquarerScreensShowTheContentSmaller) {
