@@ -33,8 +33,12 @@ Mirabeck::Coloring::ColoringPersister& Progress() {
 class StickerFlagWatcher final : public platform::Component {
 public:
     std::string_view TypeName() const override { return "StickerFlagWatcher"; }
-    void OnUpdate(float) override { seen = seen || Progress().GetIsToStickerScene(); }
-    bool seen = false;
+    explicit StickerFlagWatcher(bool& seen) : m_seen(seen) {}
+    void OnUpdate(float) override { m_seen = m_seen || Progress().GetIsToStickerScene(); }
+
+private:
+    // Outlives the watcher, which goes with its scene.
+    bool& m_seen;
 };
 
 int Count(const std::vector<std::string>& requests, const std::string& request) {
@@ -78,10 +82,11 @@ TEST_F(FlowTest, HomeSavesEverythingAsksForAnInterstitialAndOpensTheLevelSelect)
 TEST_F(FlowTest, ToStickerSavesSetsTheFlagAndOpensTheStickerScene) {
     GameAssets assets(true);
     GameRun run(assets, m_data.Path());
-    auto& watcher = run.Get().CreateNode("Watcher").AddComponent<StickerFlagWatcher>();
+    bool flagSeen = false;
+    run.Get().CreateNode("Watcher").AddComponent<StickerFlagWatcher>(flagSeen);
     run.TapNode("Canvas/Main/TopBar/ToSticker");
     EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "Sticker");
-    EXPECT_TRUE(watcher.seen);
+    EXPECT_TRUE(flagSeen);
     EXPECT_TRUE(Saved("texture0_0.png"));
     EXPECT_TRUE(Saved("thumb0_0.png"));
     EXPECT_EQ(Count(run.Get().GetAdMediation().GetRequests(), "show interstitial"), 1);
