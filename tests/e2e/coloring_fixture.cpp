@@ -41,31 +41,52 @@ void Replace(std::string& text, std::string_view what, std::string_view with) {
 }
 
 // The button node goes in before the "Home" node, and the UI controller points at it.
-void PutBackToSticker(const fs::path& scene) {
-    std::string text = ReadText(scene);
+void PutBackToSticker(std::string& text) {
     Replace(text, "\"m_toSticker\": null", R"("m_toSticker": {"node": "Canvas/Main/TopBar/ToSticker"})");
     const std::size_t home = text.find("\"name\": \"Home\"");
     const std::size_t open = text.rfind('{', home);
     text.insert(open,
                 R"({"name": "ToSticker", "rect": {"anchoredPosition": [0, 820], "sizeDelta": [150, 150]},
                   "components": [{"type": "Image", "sprite": "sprite:ui/btn_to_sticker"}]}, )");
-    std::ofstream(scene, std::ios::binary) << text;
+}
+
+// The list after "m_colorSelectionData", up to its matching bracket, becomes `palette`.
+void ReplacePalette(std::string& text, const std::string& palette) {
+    const std::string key = "\"m_colorSelectionData\": ";
+    const std::size_t open = text.find(key);
+    if (open == std::string::npos) {
+        throw std::runtime_error("the colouring scene has no palette");
+    }
+    std::size_t end = open + key.size();
+    for (int depth = 0; end < text.size(); ++end) {
+        depth += text[end] == '[' ? 1 : text[end] == ']' ? -1 : 0;
+        if (depth == 0) {
+            break;
+        }
+    }
+    text.replace(open + key.size(), end + 1 - (open + key.size()), palette);
 }
 
 } // namespace
 
-GameAssets::GameAssets(bool withToSticker, bool withStickerScene) {
+GameAssets::GameAssets(const Options& options) {
     const fs::path built = testsupport::BuiltAssetsPath();
     const fs::path fixture = testsupport::FixturePath("game");
     fs::create_directory_symlink(built / "resources", Path() / "resources");
     fs::copy(built / "scenes", Path() / "scenes");
     fs::copy(built / "templates", Path() / "templates");
-    if (withStickerScene) {
+    if (options.withStickerScene) {
         CopyMissing(fixture / "scenes", Path() / "scenes");
     }
-    if (withToSticker) {
-        PutBackToSticker(Path() / "scenes" / "Game.json");
+    const fs::path scene = Path() / "scenes" / "Game.json";
+    std::string text = ReadText(scene);
+    if (options.withToSticker) {
+        PutBackToSticker(text);
     }
+    if (!options.palette.empty()) {
+        ReplacePalette(text, options.palette);
+    }
+    std::ofstream(scene, std::ios::binary) << text;
 }
 
 GameRun::GameRun(const GameAssets& assets, const fs::path& dataDir, platform::Vector2 screen)

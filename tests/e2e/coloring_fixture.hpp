@@ -21,11 +21,19 @@ class SfxManager;
 namespace gametest {
 
 // An assets folder for scene tests: the built resources, scenes and templates, plus the fixture's
-// stand-ins for scenes that are not shipped yet ("Sticker"). With withToSticker the colouring scene gets
-// its to-sticker button back, next to "Home"; without withStickerScene there is no scene for it to open.
+// stand-ins for scenes that are not shipped yet ("Sticker").
 class GameAssets {
 public:
-    explicit GameAssets(bool withToSticker = false, bool withStickerScene = true);
+    struct Options {
+        // The colouring scene gets its to-sticker button back, next to "Home".
+        bool withToSticker = false;
+        // Without it there is no sticker scene for that button to open.
+        bool withStickerScene = true;
+        // Replaces the palette of the colour picker: the JSON list of its pages.
+        std::string palette;
+    };
+    GameAssets() : GameAssets(Options{}) {}
+    explicit GameAssets(const Options& options);
     const std::filesystem::path& Path() const { return m_dir.Path(); }
 
 private:

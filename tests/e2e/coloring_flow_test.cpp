@@ -80,7 +80,9 @@ TEST_F(FlowTest, HomeSavesEverythingAsksForAnInterstitialAndOpensTheLevelSelect)
 }
 
 TEST_F(FlowTest, ToStickerSavesSetsTheFlagAndOpensTheStickerScene) {
-    GameAssets assets(true);
+    GameAssets::Options options;
+    options.withToSticker = true;
+    GameAssets assets(options);
     GameRun run(assets, m_data.Path());
     bool flagSeen = false;
     run.Get().CreateNode("Watcher").AddComponent<StickerFlagWatcher>(flagSeen);
@@ -94,7 +96,10 @@ TEST_F(FlowTest, ToStickerSavesSetsTheFlagAndOpensTheStickerScene) {
 
 TEST_F(FlowTest, OnceToStickerHasActedEveryButtonIsDead) {
     // With no sticker scene to open the colouring scene stays, and shows the lock.
-    GameAssets assets(true, false);
+    GameAssets::Options options;
+    options.withToSticker = true;
+    options.withStickerScene = false;
+    GameAssets assets(options);
     GameRun run(assets, m_data.Path());
     run.TapNode("Canvas/Main/TopBar/ToSticker");
     ASSERT_EQ(run.Get().GetActiveScene()->GetName(), "Game");

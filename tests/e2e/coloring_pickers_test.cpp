@@ -164,3 +164,38 @@ TEST_F(PickersTest, FillsUseTheChosenColourAndStyle) {
 }
 
 } // namespace
+
+namespace {
+
+// One page of five colours, the first of them half see-through in the palette.
+constexpr const char* kShortPalette =
+    R"([{"m_colors": [[1, 0, 0, 0.5], [0, 1, 0, 1], [0, 0, 1, 1], [1, 1, 0, 1], [0, 1, 1, 1]]}])";
+
+TEST(ShortPalette, SpareSwatchesStayInertAndASinglePageSlidesBackIntoPlace) {
+    gametest::GameAssets::Options options;
+    options.palette = kShortPalette;
+    gametest::GameAssets assets(options);
+    testsupport::TempDir data;
+    gametest::GameRun run(assets, data.Path());
+    ColoringPickerController& colors = *run.Level().GetColorPicker();
+    ASSERT_EQ(colors.GetPages().size(), 1u);
+    const auto& picks = colors.GetColorPicks()[0];
+    ASSERT_EQ(picks.size(), 12u);
+
+    EXPECT_EQ(colors.GetSelectedColor(), (platform::Color{1, 0, 0, 1})) << "alpha is always 1";
+    run.Tap(run.PointOf(picks[6]->GetNode()));
+    EXPECT_FALSE(run.Sfx().IsSoundPlaying("pickcolor"));
+    EXPECT_FALSE(picks[6]->GetIsActive());
+    EXPECT_EQ(colors.GetSelectedColorIndex(), 0);
+    run.Tap(run.PointOf(picks[4]->GetNode()));
+    EXPECT_EQ(colors.GetSelectedColor(), (platform::Color{0, 1, 1, 1}));
+
+    run.TapNode(kNext);
+    run.Step(kSlideFrames);
+    platform::RectTransform& page = *colors.GetPages()[0];
+    EXPECT_TRUE(page.GetNode().IsActiveSelf());
+    EXPECT_NEAR(page.GetAnchoredPosition().x, 0.0f, 1e-3f);
+    EXPECT_FALSE(colors.IsSelectLocked());
+}
+
+} // namespace
