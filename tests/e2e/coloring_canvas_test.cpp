@@ -26,7 +26,7 @@ class CanvasTest : public ColoringSceneTest {
 protected:
     ColoringObject& Picture() { return *Run().Level().GetColorObject(); }
     Vector2 At(Vector2 fraction) {
-        return Run().PointOf("Canvas/Main/FrameView/Frame/Picture", fraction.x, fraction.y);
+        return Run().PointOf("Canvas/Main/FrameView/FrameMask/Frame/Picture", fraction.x, fraction.y);
     }
     Color PixelAt(Vector2 fraction) {
         const auto pixel = Picture().ScreenToPixel(At(fraction));

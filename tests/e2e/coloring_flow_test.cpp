@@ -20,7 +20,7 @@ using gametest::GameAssets;
 using gametest::GameRun;
 using platform::Vector2;
 
-constexpr const char* kPicture = "Canvas/Main/FrameView/Frame/Picture";
+constexpr const char* kPicture = "Canvas/Main/FrameView/FrameMask/Frame/Picture";
 
 Mirabeck::Coloring::ColoringPersister& Progress() {
     return *Vantor::Core::VantorEngine::GetInstance()

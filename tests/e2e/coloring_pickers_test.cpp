@@ -156,7 +156,7 @@ TEST_F(PickersTest, FillsUseTheChosenColourAndStyle) {
     Run().TapNode(kToggle);
     TapStyle("StyleGlitter");
     TapSwatch(7);
-    Run().TapNode("Canvas/Main/FrameView/Frame/Picture");
+    Run().TapNode("Canvas/Main/FrameView/FrameMask/Frame/Picture");
     const auto& records = Run().Level().GetColorObject()->GetUndoController().GetRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].m_textureStep.m_texture, TextureType::Glitter);

@@ -10,8 +10,8 @@ namespace {
 using gametest::ColoringSceneTest;
 using platform::Vector2;
 
-constexpr const char* kFrame = "Canvas/Main/FrameView/Frame";
-constexpr const char* kPicture = "Canvas/Main/FrameView/Frame/Picture";
+constexpr const char* kFrame = "Canvas/Main/FrameView/FrameMask/Frame";
+constexpr const char* kPicture = "Canvas/Main/FrameView/FrameMask/Frame/Picture";
 
 class ZoomTest : public ColoringSceneTest {
 protected:
