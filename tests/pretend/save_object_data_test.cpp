@@ -95,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"Negative", "-7", true, -7}, IntCase{"PlusSign", "+3", true, 3},
                       IntCase{"Spaced", "  15 \t", true, 15}, IntCase{"Letters", "abc", false, 0},
                       IntCase{"Empty", "", false, 0}, IntCase{"Fraction", "1.5", false, 0},
-                      IntCase{"TrailingText", "12px", false, 0},
-                      IntCase{"TooLarge", "99999999999", false, 0}),
+                      IntCase{"TrailingText", "12px", false, 0}, IntCase{"TooLarge", "99999999999", false, 0},
+                      IntCase{"TwoSigns", "+-5", false, 0}, IntCase{"SignAlone", "-", false, 0},
+                      IntCase{"SpaceAfterSign", "+ 5", false, 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

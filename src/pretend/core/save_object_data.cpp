@@ -31,8 +31,12 @@ std::string_view Trim(std::string_view text) {
 
 bool ParseDecimal(std::string_view text, int& number) {
     text = Trim(text);
+    // One sign at most: "+-5" is not a number.
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (text.empty() || text.front() == '-') {
+            return false;
+        }
     }
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return !text.empty() && error == std::errc() && end == text.data() + text.size();
