@@ -17,16 +17,6 @@ namespace {
 constexpr int kSide = 2048;
 const platform::Color kPaints[] = {{1.0f, 0.8f, 0.2f, 1.0f}, {0.5f, 0.8f, 1.0f, 1.0f}};
 
-double MemsetSeconds(std::size_t bytes) {
-    static std::vector<std::uint8_t> buffer(bytes);
-    return MeanSeconds(
-        [&](int i) {
-            std::memset(buffer.data(), i & 0xff, buffer.size());
-            benchmark::ClobberMemory();
-        },
-        50);
-}
-
 void MemsetPicture(benchmark::State& state) {
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(kSide) * kSide * 4);
     int i = 0;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace Mirabeck::Coloring::Bench {
 
@@ -11,6 +15,18 @@ template <class F> double MeanSeconds(F&& run, int repetitions) {
         run(i);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repetitions;
+}
+
+// Mean time of one memset over `bytes`: the baseline that fills and taps are counted against.
+inline double MemsetSeconds(std::size_t bytes) {
+    static std::vector<std::uint8_t> buffer;
+    buffer.resize(bytes);
+    return MeanSeconds(
+        [&](int i) {
+            std::memset(buffer.data(), i & 0xff, buffer.size());
+            benchmark::ClobberMemory();
+        },
+        50);
 }
 
 } // namespace Mirabeck::Coloring::Bench

@@ -77,16 +77,6 @@ std::size_t PictureBytes() {
     return TheScene().Picture().GetTexture()->GetRawData().size();
 }
 
-double MemsetSeconds() {
-    static std::vector<std::uint8_t> buffer(PictureBytes());
-    return MeanSeconds(
-        [&](int i) {
-            std::memset(buffer.data(), i & 0xff, buffer.size());
-            benchmark::ClobberMemory();
-        },
-        50);
-}
-
 void MemsetPicture(benchmark::State& state) {
     std::vector<std::uint8_t> buffer(PictureBytes());
     int i = 0;
@@ -103,7 +93,8 @@ template <class Step> void Run(benchmark::State& state, Step step) {
     for (auto _ : state) {
         seconds += MeanSeconds([&](int) { step(++i); }, 1);
     }
-    state.counters["x_memset"] = seconds / static_cast<double>(state.iterations()) / MemsetSeconds();
+    state.counters["x_memset"] =
+        seconds / static_cast<double>(state.iterations()) / MemsetSeconds(PictureBytes());
 }
 
 void TapLargestArea(benchmark::State& state) {
