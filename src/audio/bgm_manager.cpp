@@ -55,6 +55,11 @@ void BgmManager::UpdateAudio(float dt) {
         m_sourceSound->UpdateSound(dt);
         return;
     }
+    if (m_pending) {
+        m_sourceSound->GetNode().SetActive(true);
+        StartPending();
+        return;
+    }
     // The source freed itself after its last play: on to the next track, if the playlist has any.
     if (playlist->empty()) {
         return;
@@ -69,13 +74,22 @@ void BgmManager::Play(const BgmLevelData& bgmData) {
         return;
     }
     if (m_sourceSound->IsPlaying() && m_sourceSound->GetVolume() > 0.0f) {
-        m_sourceSound->StopFadeSound(kSwitchFadeSpeed, [this, bgmData] { Start(bgmData); });
+        m_pending = bgmData;
+        m_sourceSound->StopFadeSound(kSwitchFadeSpeed, [this] { StartPending(); });
     } else {
         Start(bgmData);
     }
 }
 
+void BgmManager::StartPending() {
+    const BgmLevelData next = *m_pending;
+    // The fade left the source silent, and a play without fade-in keeps the volume it finds.
+    m_sourceSound->SetVolume(m_sourceSound->GetMaxVolume());
+    Start(next);
+}
+
 void BgmManager::Start(const BgmLevelData& bgmData) {
+    m_pending.reset();
     m_sourceSound->PlaySound(*m_audioClips.Find(bgmData.m_name), bgmData.m_loopCount, bgmData.m_isFadeOnStart,
                              0.0f, bgmData.m_fadeSpeed);
 }
@@ -88,6 +102,7 @@ void BgmManager::Fade(AudioFadeType fadeType, float fadeSpeed) {
 
 void BgmManager::Stop() {
     m_isMute = true;
+    m_pending.reset();
     if (m_sourceSound != nullptr) {
         m_sourceSound->ResetSound();
     }

@@ -7,6 +7,7 @@
 #include "platform/component.hpp"
 #include "platform/fields.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
 
 private:
     void Start(const BgmLevelData& bgmData);
+    // The entry that waited for the playing track to fade out, at the source's maximum volume.
+    void StartPending();
     // The active playlist; null before the first scene with one.
     const std::vector<BgmLevelData>* ActivePlaylist() const;
 
@@ -53,6 +56,9 @@ private:
     int m_bgmIndex = -1;
     int m_bgmCount = 0;
     bool m_isMute = false;
+    // The entry to start once the playing track has faded out; kept here rather than only in the fade's
+    // callback, which is dropped when the track ends during the fade.
+    std::optional<BgmLevelData> m_pending;
 };
 
 } // namespace Vantor::Audio

@@ -51,6 +51,7 @@ public:
     float GetVolume() const;
     // Becomes the maximum volume and the source's volume at once.
     void SetVolume(float volume);
+    float GetMaxVolume() const { return m_maxVolume; }
 
     bool IsPlaying() const;
     // The clip's name; empty without a clip.

@@ -3,6 +3,7 @@
 #include "platform/node.hpp"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace Vantor::Audio::Testing {
@@ -81,17 +82,39 @@ TEST_F(BgmTest, EmptyPlaylistPlaysNothing) {
     EXPECT_EQ(Run(20), "");
 }
 
-TEST_F(BgmTest, NewPlaylistFadesThePlayingTuneOutFirst) {
-    bgm->OnChangeScene(1);
-    Run(3);
+struct SwitchCase {
+    const char* name;
+    int fromScene;
+    int framesBefore; // frames the old tune plays before the switch
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BgmSwitchTest : public BgmTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(BgmSwitchTest, NewPlaylistFadesThePlayingTuneOutAndStartsItsFirstTuneAtFullVolume) {
+    const SwitchCase& c = GetParam();
+    BgmLevelsData once;
+    once.m_bgmLevels = {BgmLevelData(kGame, 1, false, 1.0f)};
+    bgm->GetBgms().push_back(once);
+    bgm->OnChangeScene(c.fromScene);
+    Run(c.framesBefore);
     bgm->OnChangeScene(0);
     EXPECT_EQ(music->GetFadeState(), AudioFadeType::OUT);
     EXPECT_EQ(music->GetAudioName(), kGame);
-    // One volume unit a second from full volume: the endless tune ends during the fade without a restart,
-    // and the menu tune starts once silence is reached.
+    // One volume unit a second from full volume: the old tune ends or is silenced during the fade, and
+    // the menu tune, the first of the new playlist, starts without a restart of the old one.
     EXPECT_EQ(Run(13), kMenu);
-    EXPECT_EQ(music->GetAudioName(), kMenu);
+    EXPECT_EQ(bgm->GetBgmCount(), 0);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 1.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(OldTunes, BgmSwitchTest,
+                         ::testing::Values(SwitchCase{"endlessSilencedByTheFade", 1, 3},
+                                           SwitchCase{"lastPlayEndsDuringTheFade", 3, 8}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BgmTest, StopSilencesUntilAnotherPlaylistIsChosen) {
     bgm->OnChangeScene(1);
