@@ -58,7 +58,9 @@ float Round(float f) {
 std::string SecToString(int sec) {
     const int minutes = (sec % 3600) / 60;
     const int seconds = sec % 60;
-    return std::to_string(minutes) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
+    // Two digits after the sign, as a negative time writes "-05".
+    const std::string digits = std::to_string(std::abs(seconds));
+    return std::to_string(minutes) + ":" + (seconds < 0 ? "-" : "") + (digits.size() < 2 ? "0" : "") + digits;
 }
 
 float GetNearestPointf(float candidate, std::span<const float> list) {

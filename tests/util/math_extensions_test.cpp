@@ -48,7 +48,14 @@ TEST(MathExtensionsTest, RoundingTiesGoToEven) {
 
 TEST(MathExtensionsTest, SecToStringDropsHoursAndPadsSeconds) {
     const std::pair<int, const char*> cases[] = {
-        {59, "0:59"}, {3600, "0:00"}, {3725, "2:05"}, {600, "10:00"}};
+        {59, "0:59"},
+        {3600, "0:00"},
+        {3725, "2:05"},
+        {600, "10:00"},
+        // a negative time keeps its sign in front of the padded seconds
+        {-5, "0:-05"},
+        {-125, "-2:-05"},
+        {-3661, "-1:-01"}};
     for (const auto& [sec, text] : cases) {
         EXPECT_EQ(SecToString(sec), text) << sec;
     }
