@@ -3,6 +3,7 @@
 #include "coloring/coloring_fill.hpp"
 #include "platform/texture.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Mirabeck::Coloring {
@@ -36,16 +37,25 @@ void ColoringUndoController::Undo(ColoringFill& fillLogic, platform::Texture& te
         fillLogic.Fill(texture, step.m_x, step.m_y, step.m_become, TextureType::Solid);
         m_isUndoingColor = true;
     } else {
-        UndoColor(fillLogic, texture);
+        UndoColor(fillLogic, texture, latest);
     }
     texture.Apply();
 }
 
-void ColoringUndoController::UndoColor(ColoringFill& fillLogic, platform::Texture& texture) {
-    const ColorSteps& step = m_recorder.back().m_colorStep;
+void ColoringUndoController::UndoColor(ColoringFill& fillLogic, platform::Texture& texture,
+                                       const ColoringRecord& latestRecord) {
+    const ColorSteps& step = latestRecord.m_colorStep;
     fillLogic.Fill(texture, step.m_x, step.m_y, step.m_prev, TextureType::Solid);
     m_isUndoingColor = false;
-    m_recorder.pop_back();
+    RemoveRecord(latestRecord);
+}
+
+void ColoringUndoController::RemoveRecord(const ColoringRecord& record) {
+    const auto at = std::find_if(m_recorder.begin(), m_recorder.end(),
+                                 [&record](const ColoringRecord& kept) { return &kept == &record; });
+    if (at != m_recorder.end()) {
+        m_recorder.erase(at);
+    }
 }
 
 } // namespace Mirabeck::Coloring

@@ -40,13 +40,15 @@ public:
     void AddStep(int x, int y, platform::Color prev, platform::Color next, TextureType texture);
     // Undoes one press' worth and uploads the texture; nothing when the history is empty.
     void Undo(ColoringFill& fillLogic, platform::Texture& texture);
+    // Removes that very record (not an equal one) from the history.
+    void RemoveRecord(const ColoringRecord& record);
 
     const std::vector<ColoringRecord>& GetRecords() const { return m_recorder; }
     bool IsUndoingColor() const { return m_isUndoingColor; }
 
 private:
-    // Restores the newest step's previous colour and drops the step.
-    void UndoColor(ColoringFill& fillLogic, platform::Texture& texture);
+    // Restores the step's previous colour and drops the step.
+    void UndoColor(ColoringFill& fillLogic, platform::Texture& texture, const ColoringRecord& latestRecord);
 
     static constexpr float m_grayTreshold = 0.05f;
 

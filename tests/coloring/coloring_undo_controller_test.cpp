@@ -180,5 +180,22 @@ TEST(ColoringUndoController, StoresThePreviousColourAfterTheGreyTest) {
     }
 }
 
+// The record itself is removed, not one that merely looks the same; a copy from outside removes nothing.
+TEST(ColoringUndoController, RemoveRecordTakesOutThatRecordOnly) {
+    ColoringUndoController undo;
+    for (int x = 0; x < 3; ++x) {
+        undo.AddStep(x, 0, kWhite, kRed, TextureType::Solid);
+    }
+    undo.AddStep(1, 0, kWhite, kRed, TextureType::Solid);
+    const ColoringRecord copy = undo.GetRecords()[0];
+    undo.RemoveRecord(copy);
+    ASSERT_EQ(undo.GetRecords().size(), 4u);
+    undo.RemoveRecord(undo.GetRecords()[3]);
+    undo.RemoveRecord(undo.GetRecords()[0]);
+    ASSERT_EQ(undo.GetRecords().size(), 2u);
+    EXPECT_EQ(undo.GetRecords()[0].m_colorStep.m_x, 1);
+    EXPECT_EQ(undo.GetRecords()[1].m_colorStep.m_x, 2);
+}
+
 } // namespace
 } // namespace Mirabeck::Coloring
