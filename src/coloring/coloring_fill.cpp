@@ -8,7 +8,6 @@
 namespace Mirabeck::Coloring {
 namespace {
 
-constexpr float kBorderThreshold = 0.4f;
 constexpr int kRandomLow = 1;
 constexpr int kRandomHigh = 100; // draws 1 to 99
 constexpr int kSpeckAbove = 89;
@@ -18,7 +17,7 @@ constexpr int kOpacityLow = 1;
 // threshold, so byte 102 (exactly 0.4) is dark.
 constexpr std::uint8_t DarkestLightBoundary() {
     int byte = 0;
-    while (byte < 255 && static_cast<float>(byte + 1) / 255.0f <= kBorderThreshold) {
+    while (byte < 255 && static_cast<float>(byte + 1) / 255.0f <= ColoringFill::m_borderTreshold) {
         ++byte;
     }
     return static_cast<std::uint8_t>(byte);

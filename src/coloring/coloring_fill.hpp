@@ -26,6 +26,8 @@ public:
     };
     // Makes the generator of one textured fill; every Pencil or Glitter fill asks for a fresh one.
     using GeneratorSource = std::function<platform::Random()>;
+    // A pixel is light when one of r, g, b is above this, and outline otherwise.
+    static constexpr float m_borderTreshold = 0.4f;
 
     ColoringFill();
     explicit ColoringFill(GeneratorSource newGenerator);

@@ -40,6 +40,9 @@ const PaintCase kPaintCases[] = {
     {"EdgeDoesNotWrap", {"..#..", "..#..", "..#.."}, 0, 0, {"**#..", "**#..", "**#.."}},
     {"DiagonalDoesNotConnect", {".#", "#."}, 0, 1, {"*#", "#."}},
     {"OnePixelArea", {"###", "#.#", "###"}, 1, 1, {"###", "#*#", "###"}},
+    // A queue that held every light neighbour, painted or not, would outgrow a picture this small.
+    {"SmallOpenPicture", {"...", "...", "..."}, 1, 1, {"***", "***", "***"}},
+    {"NarrowOpenPicture", {"...", "...", "...", "...", "..."}, 1, 1, {"***", "***", "***", "***", "***"}},
     {"ThresholdGreyIsOutline", {"..d..", "..d.."}, 0, 0, {"**d..", "**d.."}},
     {"OneByteAboveThresholdIsLight", {"..l..", "##l##"}, 0, 1, {"*****", "##*##"}},
     {"SeedAtThresholdRefused", {".d."}, 1, 0, {".d."}},
