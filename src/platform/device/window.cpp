@@ -106,35 +106,54 @@ Vector2 Window::ToScreen(float x, float y) const {
     return {px, pixels.y - py};
 }
 
+Vector2 Window::PinchFinger(int finger, float distance) const {
+    const float offset = (finger == 0 ? -0.5f : 0.5f) * distance;
+    return m_pinchCentre + Vector2{offset, 0.0f};
+}
+
 void Window::Wheel(Runtime& runtime, float amount) {
-    Input& input = runtime.GetInput();
     if (!m_pinching) {
         int mx = 0;
         int my = 0;
         SDL_GetMouseState(&mx, &my);
         m_pinchCentre = ToScreen(static_cast<float>(mx), static_cast<float>(my));
         m_pinchDistance = kPinchStartDistance;
-        input.PushTouchDown(kPinchFingers[0], m_pinchCentre - Vector2{m_pinchDistance * 0.5f, 0.0f});
-        input.PushTouchDown(kPinchFingers[1], m_pinchCentre + Vector2{m_pinchDistance * 0.5f, 0.0f});
+        m_pinchPushed = kPinchStartDistance;
+        for (int f = 0; f < 2; ++f) {
+            runtime.GetInput().PushTouchDown(kPinchFingers[f], PinchFinger(f, m_pinchDistance));
+        }
         m_pinching = true;
+        m_pinchLanding = true;
     }
     m_pinchDistance = std::clamp(m_pinchDistance * std::pow(kPinchStep, amount), 20.0f, 4000.0f);
-    input.PushTouchMove(kPinchFingers[0], m_pinchCentre - Vector2{m_pinchDistance * 0.5f, 0.0f});
-    input.PushTouchMove(kPinchFingers[1], m_pinchCentre + Vector2{m_pinchDistance * 0.5f, 0.0f});
     m_pinchIdle = 0.0f;
 }
 
-void Window::EndPinchWhenIdle(Runtime& runtime, float dt) {
+// The fingers land in a frame of their own, so the first wheel step already zooms; then they follow the
+// wheel, and lift once it has been still for a moment.
+void Window::UpdatePinch(Runtime& runtime, float dt) {
     if (!m_pinching) {
         return;
     }
-    m_pinchIdle += dt;
-    if (m_pinchIdle < kPinchIdleEnd) {
+    if (m_pinchLanding) {
+        m_pinchLanding = false;
         return;
     }
-    m_pinching = false;
-    runtime.GetInput().PushTouchUp(kPinchFingers[0], m_pinchCentre - Vector2{m_pinchDistance * 0.5f, 0.0f});
-    runtime.GetInput().PushTouchUp(kPinchFingers[1], m_pinchCentre + Vector2{m_pinchDistance * 0.5f, 0.0f});
+    Input& input = runtime.GetInput();
+    if (m_pinchDistance != m_pinchPushed) {
+        m_pinchPushed = m_pinchDistance;
+        for (int f = 0; f < 2; ++f) {
+            input.PushTouchMove(kPinchFingers[f], PinchFinger(f, m_pinchPushed));
+        }
+        return;
+    }
+    m_pinchIdle += dt;
+    if (m_pinchIdle >= kPinchIdleEnd) {
+        m_pinching = false;
+        for (int f = 0; f < 2; ++f) {
+            input.PushTouchUp(kPinchFingers[f], PinchFinger(f, m_pinchPushed));
+        }
+    }
 }
 
 void Window::Handle(const SDL_Event& event, Runtime& runtime, bool& open) {
@@ -216,7 +235,7 @@ bool Window::PollEvents(Runtime& runtime, float dt) {
     while (SDL_PollEvent(&event) != 0) {
         Handle(event, runtime, open);
     }
-    EndPinchWhenIdle(runtime, dt);
+    UpdatePinch(runtime, dt);
     if (!open && !m_paused) {
         runtime.SetPaused(true);
     }

@@ -40,7 +40,8 @@ private:
     Vector2 ToScreen(float x, float y) const;
     void Handle(const SDL_Event& event, Runtime& runtime, bool& open);
     void Wheel(Runtime& runtime, float amount);
-    void EndPinchWhenIdle(Runtime& runtime, float dt);
+    void UpdatePinch(Runtime& runtime, float dt);
+    Vector2 PinchFinger(int finger, float distance) const;
 
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
@@ -49,10 +50,13 @@ private:
     // Finger ids of the touch screen to touch ids.
     std::unordered_map<std::int64_t, int> m_fingers;
     int m_nextFinger = 10;
-    // The emulated pinch: its centre, current finger distance, and time since the last wheel step.
+    // The emulated pinch: its centre, the distance the wheel asks for and the one last given to the
+    // fingers, and the time since the wheel last turned.
     bool m_pinching = false;
+    bool m_pinchLanding = false;
     Vector2 m_pinchCentre;
     float m_pinchDistance = 0.0f;
+    float m_pinchPushed = 0.0f;
     float m_pinchIdle = 0.0f;
 };
 

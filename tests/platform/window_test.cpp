@@ -1,0 +1,92 @@
+#include "platform/device/window.hpp"
+#include "platform/input.hpp"
+#include "platform/log.hpp"
+#include "testing/test_runtime.hpp"
+
+#include <SDL.h>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+// SDL's dummy video driver gives a real window object without a display, so events can be pushed through.
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
+    void SetUp() override {
+        ASSERT_TRUE(runtime->LoadScene("Golden").Ok());
+        auto opened = Window::Open({200.0f, 400.0f}, 1.0f, runtime->GetLog());
+        ASSERT_TRUE(opened.Ok()) << opened.ErrorMessage();
+        window = std::move(opened).Value();
+        runtime->SetScreenSize(window->GetPixelSize());
+    }
+
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    // One frame as the game loop runs it: the window's events, then the frame.
+    bool Frame(float dt = 1.0f / 60.0f) {
+        const bool open = window->PollEvents(runtime.Get(), dt);
+        runtime.Step(1, dt);
+        return open;
+    }
+    float FingerDistance() {
+        const auto touches = runtime->GetInput().GetTouches();
+        return touches.size() == 2 ? Vector2::Distance(touches[0].position, touches[1].position) : 0.0f;
+    }
+
+    testsupport::TestRuntime runtime{testsupport::FixturePath("render"), {200.0f, 400.0f}};
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(WindowTest, MouseIsTouchZeroWithYUp) {
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 50;
+    down.button.y = 100;
+    Push(down);
+    Frame();
+    const auto touches = runtime->GetInput().GetTouches();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].fingerId, 0);
+    EXPECT_EQ(touches[0].phase, TouchPhase::Began);
+    EXPECT_EQ(touches[0].position, (Vector2{50.0f, 300.0f}));
+}
+
+TEST_F(WindowTest, TheFirstWheelStepAlreadyZoomsAndTheFingersLiftWhenTheWheelRests) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    wheel.wheel.preciseY = 1.0f;
+    Push(wheel);
+    Frame();
+    EXPECT_FLOAT_EQ(FingerDistance(), 200.0f) << "the fingers land first";
+    Frame();
+    EXPECT_NEAR(FingerDistance(), 224.0f, 0.01f) << "then spread by one wheel step";
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(runtime->GetInput().GetTouchCount(), 0);
+}
+
+TEST_F(WindowTest, LosingTheWindowPausesAndClosingPausesBeforeItEnds) {
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    EXPECT_TRUE(Frame());
+    EXPECT_TRUE(runtime->IsPaused());
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Push(focus);
+    EXPECT_TRUE(Frame());
+    EXPECT_FALSE(runtime->IsPaused());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_FALSE(Frame());
+    EXPECT_TRUE(runtime->IsPaused());
+}
+
+} // namespace
+} // namespace platform
