@@ -43,7 +43,22 @@ platform::Node* FindBelow(platform::Node& node, std::string_view path) {
 
 } // namespace
 
-MenuRig::MenuRig(bool startAtMenu) : m_runtime(testsupport::BuiltAssetsPath()) {
+PatchedAssets::PatchedAssets(std::string_view templateName, std::string_view text) {
+    const std::filesystem::path built = testsupport::BuiltAssetsPath();
+    for (const char* folder : {"resources", "scenes"}) {
+        std::filesystem::create_directory_symlink(built / folder, m_dir.Path() / folder);
+    }
+    std::filesystem::create_directory(m_dir.Path() / "templates");
+    for (const auto& entry : std::filesystem::directory_iterator(built / "templates")) {
+        if (entry.path().stem() != templateName) {
+            std::filesystem::create_symlink(entry.path(),
+                                            m_dir.Path() / "templates" / entry.path().filename());
+        }
+    }
+    m_dir.Write(std::filesystem::path("templates") / (std::string(templateName) + ".json"), text);
+}
+
+MenuRig::MenuRig(bool startAtMenu, const std::filesystem::path& assets) : m_runtime(assets) {
     platform::ComponentRegistry& registry = Runtime().GetRegistry();
     Vantor::Core::RegisterComponents(registry);
     Vantor::Tween::RegisterComponents(registry);

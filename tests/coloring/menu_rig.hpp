@@ -3,6 +3,7 @@
 #include "platform/math.hpp"
 #include "testing/test_runtime.hpp"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,24 @@ class GamePersisters;
 
 namespace Mirabeck::Coloring::Testing {
 
+// The built assets with one template replaced: a folder that links to everything else.
+class PatchedAssets {
+public:
+    // templateName without ".json".
+    PatchedAssets(std::string_view templateName, std::string_view text);
+    const std::filesystem::path& Path() const { return m_dir.Path(); }
+
+private:
+    testsupport::TempDir m_dir;
+};
+
 // The shipped game over a fresh data folder: every component registered, the menu loaded, and the
 // engine's systems and the active scene's nodes at hand.
 class MenuRig {
 public:
     // With startAtMenu false nothing is loaded yet, so a test can write save files first.
-    explicit MenuRig(bool startAtMenu = true);
+    explicit MenuRig(bool startAtMenu = true,
+                     const std::filesystem::path& assets = testsupport::BuiltAssetsPath());
 
     platform::Runtime& Runtime() { return m_runtime.Get(); }
     const std::filesystem::path& DataDir() const { return m_runtime.DataDir(); }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace Mirabeck::Coloring::Testing {
 namespace {
@@ -68,6 +69,41 @@ TEST(MenuSceneTest, GameplayMusicRunsOnThroughLevelSelectsAndGivesWayToTheMenuTu
     EXPECT_EQ(CountPlaying(rig, "bg_kids_gameplay"), 0);
     EXPECT_EQ(CountPlaying(rig, "bg_kids_menu"), 1);
 }
+
+struct TuneVisit {
+    const char* scene;
+    int menuTunes;
+    int gameplayTunes;
+};
+
+struct TuneCase {
+    const char* name;
+    bool oneTune;
+    std::vector<TuneVisit> visits; // the first is where the run starts
+};
+
+class MenuTuneTest : public ::testing::TestWithParam<TuneCase> {};
+
+TEST_P(MenuTuneTest, EachSceneHasItsTuneOnceWhereverTheRunStarts) {
+    const TuneCase& c = GetParam();
+    PatchedAssets assets("SystemColoring", std::string(R"({"name": "ColoringSystem", "components": [)") +
+                                               R"({"type": "ColoringSystem", "m_isUsingOneBGM": )" +
+                                               (c.oneTune ? "true" : "false") + "}]}");
+    MenuRig rig(false, assets.Path());
+    for (const TuneVisit& visit : c.visits) {
+        rig.Load(visit.scene);
+        EXPECT_EQ(CountPlaying(rig, "bg_kids_menu"), visit.menuTunes) << visit.scene;
+        EXPECT_EQ(CountPlaying(rig, "bg_kids_gameplay"), visit.gameplayTunes) << visit.scene;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tunes, MenuTuneTest,
+    ::testing::Values(
+        TuneCase{"StartInTheLevelSelect", false, {{"LevelSelect", 0, 1}, {"Menu", 1, 0}}},
+        TuneCase{"OneTuneFromTheMenu", true, {{"Menu", 1, 0}, {"LevelSelect", 1, 0}, {"Menu", 1, 0}}},
+        TuneCase{"OneTuneFromTheLevelSelect", true, {{"LevelSelect", 1, 0}, {"Menu", 1, 0}}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct ToggleCase {
     const char* name;

@@ -1,12 +1,15 @@
 #include "coloring/menu/coloring_system.hpp"
 
 #include "audio/audio_system.hpp"
+#include "audio/c_sound.hpp"
 #include "audio/sfx_manager.hpp"
 #include "coloring/coloring_persister.hpp"
 #include "core/game_persisters.hpp"
 #include "core/vantor_engine.hpp"
 #include "monetization/rate/rate_game_manager.hpp"
+#include "platform/node.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace Mirabeck::Coloring {
@@ -37,7 +40,8 @@ void ColoringSystem::StartSystem(Vantor::Core::VantorEngine& gameEngine) {
     }
     m_sfxManager->SetBGMName(std::string(m_bgmMenu), std::string(m_bgmGame));
     m_rategameManager = gameEngine.GetSystem<RateGameSystem::RateGameManager>();
-    PlayEndlessly(m_bgmGame);
+    // With one tune the gameplay tune would never be stopped again, so it is never started.
+    PlayEndlessly(m_isUsingOneBGM ? m_bgmMenu : m_bgmGame);
 }
 
 void ColoringSystem::OnChangeScene(int index) {
@@ -47,9 +51,15 @@ void ColoringSystem::OnChangeScene(int index) {
     CheckRatePrompt();
 }
 
-// A tune that is already playing runs on, so no scene change ever restarts it or doubles it.
+// A tune that is already playing runs on, so no scene change ever restarts it or doubles it. A tune asked
+// for in this frame has a sound but is not audible until the sounds next update; it counts as on too,
+// since the first scene's load follows the start in the same frame.
 void ColoringSystem::PlayEndlessly(std::string_view clip) {
-    if (!m_sfxManager->IsSoundPlaying(clip)) {
+    const auto& sounds = m_sfxManager->GetSources();
+    const bool on = std::any_of(sounds.begin(), sounds.end(), [clip](const Vantor::Audio::CSound* sound) {
+        return sound->GetNode().IsActiveSelf() && sound->GetAudioName() == clip;
+    });
+    if (!on) {
         m_sfxManager->PlaySound(clip, kEndless);
     }
 }
