@@ -8,6 +8,7 @@
 #include "platform/input.hpp"
 #include "platform/log.hpp"
 #include "platform/node.hpp"
+#include "platform/rect_transform.hpp"
 #include "platform/runtime.hpp"
 
 #include <gtest/gtest.h>
@@ -41,12 +42,20 @@ protected:
     }
     // Fingers held on the given spots of the grown-up check for the time given, then lifted.
     void Hold(const std::vector<std::string>& spots, float seconds) {
+        std::vector<platform::Vector2> points;
+        for (const std::string& spot : spots) {
+            points.push_back(MenuRig::ScreenCentre(rig.Find(spot)));
+        }
+        HoldAt(points, seconds);
+    }
+    // Fingers 1, 2, ... held at these screen points, in this order.
+    void HoldAt(const std::vector<platform::Vector2>& points, float seconds) {
         platform::Input& input = rig.Runtime().GetInput();
-        for (std::size_t i = 0; i < spots.size(); ++i) {
-            input.PushTouchDown(static_cast<int>(i) + 1, MenuRig::ScreenCentre(rig.Find(spots[i])));
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            input.PushTouchDown(static_cast<int>(i) + 1, points[i]);
         }
         rig.StepSeconds(seconds);
-        for (std::size_t i = 0; i < spots.size(); ++i) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
             input.PushTouchUp(static_cast<int>(i) + 1, {0, 0});
         }
         rig.Step();
@@ -131,6 +140,26 @@ TEST_F(RatePromptTest, RandomTappingNeverPassesTheCheck) {
     EXPECT_TRUE(opened.empty());
     rig.Tap("GrownUpCheck/View/Close");
     EXPECT_FALSE(Gate().IsOpen());
+}
+
+TEST_F(RatePromptTest, OverlappingSpotsPassWhenEachHasAFingerOfItsOwn) {
+    Gate().Open("https://mirabeck.example/more-games");
+    platform::RectTransform& left = rig.Find("GrownUpCheck/View/SpotLeft").GetRectTransform();
+    platform::RectTransform& right = rig.Find("GrownUpCheck/View/SpotRight").GetRectTransform();
+    right.SetAnchoredPosition(left.GetAnchoredPosition() + platform::Vector2{100.0f, 0.0f});
+    rig.Step();
+    platform::Vector2 l[4];
+    platform::Vector2 r[4];
+    left.GetWorldCorners(l);
+    right.GetWorldCorners(r);
+    const float y = (l[0].y + l[2].y) * 0.5f;
+    const platform::Vector2 inBoth{(r[0].x + l[2].x) * 0.5f, y};
+    const platform::Vector2 leftOnly{(l[0].x + r[0].x) * 0.5f, y};
+
+    HoldAt({inBoth}, 3.0f);
+    EXPECT_TRUE(opened.empty()) << "one finger on both spots does not count twice";
+    HoldAt({inBoth, leftOnly}, 2.2f);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://mirabeck.example/more-games"});
 }
 
 TEST_F(RatePromptTest, TheMenuLinkGoesThroughTheCheck) {

@@ -72,24 +72,28 @@ void GrownUpGate::OnUpdate(float dt) {
     }
 }
 
-// Each spot needs a finger of its own: one finger on two overlapping spots does not count twice.
+// Each spot needs a finger of its own: one finger on two overlapping spots does not count twice. The spots
+// are few, so every way of giving them fingers is tried; `used` marks the touches already given (the first
+// 64 touches take part).
 bool GrownUpGate::AreAllSpotsHeld() const {
-    if (m_spots.empty()) {
-        return false;
+    return !m_spots.empty() && HoldsSpots(m_spots, GetRuntime()->GetInput().GetTouches(), 0);
+}
+
+bool GrownUpGate::HoldsSpots(std::span<platform::RectTransform* const> spots,
+                             std::span<const platform::Touch> touches, std::uint64_t used) {
+    if (spots.empty()) {
+        return true;
     }
-    const auto touches = GetRuntime()->GetInput().GetTouches();
-    std::vector<int> claimed;
-    for (const platform::RectTransform* spot : m_spots) {
-        const auto finger = std::find_if(touches.begin(), touches.end(), [&](const platform::Touch& touch) {
-            return IsHeld(touch.phase) && spot->ContainsScreenPoint(touch.position) &&
-                   std::find(claimed.begin(), claimed.end(), touch.fingerId) == claimed.end();
-        });
-        if (finger == touches.end()) {
-            return false;
+    const std::size_t count = std::min<std::size_t>(touches.size(), 64);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        if ((used & bit) == 0 && IsHeld(touches[i].phase) &&
+            spots.front()->ContainsScreenPoint(touches[i].position) &&
+            HoldsSpots(spots.subspan(1), touches, used | bit)) {
+            return true;
         }
-        claimed.push_back(finger->fingerId);
     }
-    return true;
+    return false;
 }
 
 void GrownUpGate::ShowProgress() {

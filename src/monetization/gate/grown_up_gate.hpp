@@ -4,13 +4,16 @@
 #include "platform/fields.hpp"
 #include "platform/services/url_opener.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace platform {
 class RectTransform;
-}
+struct Touch;
+} // namespace platform
 namespace Vantor::UI {
 class CGestureHandler;
 }
@@ -42,6 +45,8 @@ public:
 
 private:
     bool AreAllSpotsHeld() const;
+    static bool HoldsSpots(std::span<platform::RectTransform* const> spots,
+                           std::span<const platform::Touch> touches, std::uint64_t used);
     void ShowProgress();
     void Pass();
 
