@@ -200,5 +200,20 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, RateArrivalTest,
                                            ArrivalCase{"NotFromTheStickerButton", false, 3, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST(RatePromptWithoutSoundTest, AnEngineWithoutAudioStillPromptsOnArrival) {
+    PatchedAssets assets("SystemAudio", R"({"name": "AudioSystem", "components": []})");
+    MenuRig rig(true, assets.Path());
+    ColoringPersister& progress = *rig.Persisters().GetPersister<ColoringPersister>();
+    for (int picture = 0; picture < 3; ++picture) {
+        progress.SetCurrentLevelIndex(picture);
+        progress.RecordSelectedLevel();
+    }
+    progress.SetIsToStickerScene(true);
+    rig.Load("LevelSelect");
+    auto& rate = *Vantor::Core::VantorEngine::GetInstance()->GetSystem<RateGameSystem::RateGameManager>();
+    EXPECT_TRUE(rate.IsShowing());
+    EXPECT_EQ(progress.GetTotalSelectedLevel(), 0);
+}
+
 } // namespace
 } // namespace Mirabeck::Coloring::Testing

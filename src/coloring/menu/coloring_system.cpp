@@ -31,6 +31,7 @@ void ColoringSystem::StartSystem(Vantor::Core::VantorEngine& gameEngine) {
     if (auto* audio = gameEngine.GetSystem<Vantor::Audio::AudioSystem>()) {
         m_sfxManager = audio->GetManager<Vantor::Audio::SfxManager>();
     }
+    m_rategameManager = gameEngine.GetSystem<RateGameSystem::RateGameManager>();
     if (m_sfxManager == nullptr) {
         return;
     }
@@ -39,7 +40,6 @@ void ColoringSystem::StartSystem(Vantor::Core::VantorEngine& gameEngine) {
         m_sfxManager->SetBGMVolume(m_coloringPersister->GetBGMVolume());
     }
     m_sfxManager->SetBGMName(std::string(m_bgmMenu), std::string(m_bgmGame));
-    m_rategameManager = gameEngine.GetSystem<RateGameSystem::RateGameManager>();
     // With one tune the gameplay tune would never be stopped again, so it is never started.
     PlayEndlessly(m_isUsingOneBGM ? m_bgmMenu : m_bgmGame);
 }
