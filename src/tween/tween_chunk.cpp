@@ -35,21 +35,28 @@ void TweenChunk::Stop() {
 }
 
 void TweenChunk::Stop(std::string_view tweenId) {
-    std::erase_if(m_tweens, [tweenId](const TweenPtr& tween) {
-        if (!StringExt::IsEqual(tween->GetTweenId(), tweenId)) {
-            return false;
+    for (std::size_t i = 0; i < m_tweens.size();) {
+        if (!StringExt::IsEqual(m_tweens[i]->GetTweenId(), tweenId)) {
+            ++i;
+            continue;
         }
-        tween->Stop();
-        return true;
-    });
+        m_tweens[i]->Stop();
+        m_tweens.erase(m_tweens.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < m_next) {
+            --m_next;
+        }
+    }
 }
 
 bool TweenChunk::UpdateChunk(float dt) {
     bool playing = false;
-    // By index and through a held reference: a tween's own callback may take tweens out of this chunk.
-    for (std::size_t i = 0; i < m_tweens.size(); ++i) {
-        const TweenPtr tween = m_tweens[i];
+    // Through a held reference: a tween's own callback may take tweens out of this chunk or drop it.
+    for (m_next = 0; m_next < m_tweens.size() && !m_dropped;) {
+        const TweenPtr tween = m_tweens[m_next++];
         playing = tween->UpdateTween(dt) || playing;
+    }
+    if (m_dropped) {
+        return false;
     }
     if (!playing && m_callback) {
         m_callback();

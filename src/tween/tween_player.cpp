@@ -13,9 +13,17 @@ void TweenPlayer::Add(TweenChunk chunk) {
 template <class Finish> void TweenPlayer::DropAll(Finish finish) {
     while (!m_chunks.empty()) {
         const std::shared_ptr<TweenChunk> first = m_chunks.front();
+        first->Drop();
         finish(*first);
         std::erase(m_chunks, first);
     }
+}
+
+void TweenPlayer::Clear() {
+    for (const auto& chunk : m_chunks) {
+        chunk->Drop();
+    }
+    m_chunks.clear();
 }
 
 void TweenPlayer::FastForward() {

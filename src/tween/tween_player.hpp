@@ -30,7 +30,7 @@ public:
     // Stops and takes out every running tween of that name; the chunks stay.
     void Remove(std::string_view tweenId);
     // Drops the chunks, leaving their tweens as they are.
-    void Clear() { m_chunks.clear(); }
+    void Clear();
     // True while chunks remain. A chunk that finishes is dropped and the next one is advanced in the same
     // call; chunks added by callbacks during the call are advanced too (in Simultaneous mode).
     bool UpdateContainer(float dt);

@@ -2,11 +2,13 @@
 
 #include "tween/i_tween.hpp"
 
+#include <functional>
 #include <string>
 
 namespace Vantor::Tween::Testing {
 
-// A tween that finishes on the `length`-th update after Play() and counts what is done to it.
+// A tween that finishes on the `length`-th update after Play() and counts what is done to it. Like a
+// code-driven tween, it calls onFinished on every update that finds it finished.
 class FakeTween final : public ITween {
 public:
     FakeTween(std::string id, int length) : m_id(std::move(id)), m_length(length) {}
@@ -31,7 +33,13 @@ public:
         if (m_left > 0) {
             --m_left;
         }
-        return m_left > 0;
+        if (m_left > 0) {
+            return true;
+        }
+        if (onFinished) {
+            onFinished();
+        }
+        return false;
     }
 
     int setups = 0;
@@ -39,6 +47,7 @@ public:
     int stops = 0;
     int fastForwards = 0;
     int updates = 0;
+    std::function<void()> onFinished;
 
 private:
     std::string m_id;

@@ -194,6 +194,60 @@ INSTANTIATE_TEST_SUITE_P(Changes, DispatchChanges,
                                                "AddDuringDispatch", {}, true, {1, 4, 2, 3}, {1, 1, 3, 3}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+struct TweenDispatchCase {
+    const char* name;
+    std::vector<const char*> order; // "a" finishes in the first update; "b" and "c" take three
+    void (*change)(TweenPlayer&);   // what a's completion callback does, on every update that finds it done
+    std::vector<int> chunkCallbackFrames;
+    int updatesOfC; // once nothing remains
+};
+
+class TweenDispatchChanges : public ::testing::TestWithParam<TweenDispatchCase> {};
+
+// A tween's own completion callback changes the chunk or the player while the chunk advances its tweens:
+// the other tweens still advance in that update, and a chunk that was dropped advances no further and
+// never calls back.
+TEST_P(TweenDispatchChanges, KeepTheOtherTweensInStep) {
+    const TweenDispatchCase& c = GetParam();
+    TweenPlayer player(TweenerType::Simultaneous);
+    CallbackLog run;
+    std::vector<TweenPtr> tweens;
+    std::shared_ptr<FakeTween> last;
+    for (const char* id : c.order) {
+        auto tween = Fake(id, std::string(id) == "a" ? 1 : 3);
+        if (std::string(id) == "a") {
+            tween->onFinished = [&player, change = c.change] { change(player); };
+        }
+        if (std::string(id) == "c") {
+            last = tween;
+        }
+        tweens.push_back(tween);
+    }
+    player.Add(TweenChunk(tweens, run.Report(1)));
+    run.UpdateUntilDone(player, 10);
+    EXPECT_EQ(run.frames, c.chunkCallbackFrames);
+    EXPECT_EQ(last->updates, c.updatesOfC);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TweenDispatchChanges,
+    ::testing::Values(
+        TweenDispatchCase{"Nothing", {"a", "b", "c"}, [](TweenPlayer&) {}, {3}, 3},
+        TweenDispatchCase{"RemoveSelf", {"a", "b", "c"}, [](TweenPlayer& p) { p.Remove("a"); }, {3}, 3},
+        TweenDispatchCase{
+            "RemoveAnEarlierOne", {"b", "a", "c"}, [](TweenPlayer& p) { p.Remove("b"); }, {3}, 3},
+        TweenDispatchCase{"RemoveSelfAndTheNext",
+                          {"a", "b", "c"},
+                          [](TweenPlayer& p) {
+                              p.Remove("a");
+                              p.Remove("b");
+                          },
+                          {3},
+                          3},
+        TweenDispatchCase{"StopThePlayer", {"a", "b", "c"}, [](TweenPlayer& p) { p.Stop(); }, {}, 0},
+        TweenDispatchCase{"ClearThePlayer", {"a", "b", "c"}, [](TweenPlayer& p) { p.Clear(); }, {}, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(TweenChunk, HoldsEachTweenOnce) {
     auto a = Fake("a", 2);
     TweenChunk chunk(std::vector<TweenPtr>{a, a, Fake("b", 2), a});
