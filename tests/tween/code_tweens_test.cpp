@@ -43,6 +43,34 @@ TEST(CTweenMove, StepsChainToAndByFromTheCurrentPosition) {
                                             {false, {100, 50}}}));
 }
 
+// Each step starts where the previous one ended; turning exchanges every node's own start and end, so the
+// way back retraces both steps.
+TEST(CTweenMove, YoyoOverTwoChainedStepsRetracesThem) {
+    platform::Node node("Panel");
+    CTweenMove move("tw_move", TargetType::RectTransform, node,
+                    {MoveData({100, 0}, 0.5f), MoveData({0, 50}, 0.5f, TweenType::By)},
+                    LoopData(1, Loop::Yoyo));
+    move.Start();
+    const auto timeline = Testing::Record(
+        16, [&] { return move.UpdateTween(0.25f); }, [&] { return PosOf(node); });
+    EXPECT_EQ(timeline, (std::vector<Frame>{{true, {0, 0}},
+                                            {true, {50, 0}},
+                                            {true, {100, 0}},
+                                            {true, {100, 0}},
+                                            {true, {100, 0}},
+                                            {true, {100, 25}},
+                                            {true, {100, 50}},
+                                            {true, {100, 50}},
+                                            {true, {100, 50}},
+                                            {true, {100, 25}},
+                                            {true, {100, 0}},
+                                            {true, {100, 0}},
+                                            {true, {100, 0}},
+                                            {true, {50, 0}},
+                                            {true, {0, 0}},
+                                            {false, {0, 0}}}));
+}
+
 TEST(CTweenMove, PlayReadsTheElementAgainSoByRunsTwiceAsFar) {
     platform::Node node("Panel");
     CTweenMove move("tw_move", TargetType::RectTransform, node, {MoveData({10, 0}, 0.1f, TweenType::By)});
