@@ -24,51 +24,50 @@ std::vector<float> PosOf(const platform::Node& node) {
     return {p.x, p.y};
 }
 
-TEST(CTweenMove, StepsChainToAndByFromTheCurrentPosition) {
-    platform::Node node("Panel");
-    CTweenMove move("tw_move", TargetType::RectTransform, node,
-                    {MoveData({100, 0}, 0.5f), MoveData({0, 50}, 0.5f, TweenType::By)});
-    move.Start();
-    EXPECT_EQ(PosOf(node), (std::vector<float>{0, 0})) << "nothing is applied before the first update";
-    const auto timeline = Testing::Record(
-        9, [&] { return move.UpdateTween(0.25f); }, [&] { return PosOf(node); });
-    EXPECT_EQ(timeline, (std::vector<Frame>{{true, {0, 0}},
-                                            {true, {50, 0}},
-                                            {true, {100, 0}},
-                                            {true, {100, 0}},
-                                            {true, {100, 0}},
-                                            {true, {100, 25}},
-                                            {true, {100, 50}},
-                                            {false, {100, 50}},
-                                            {false, {100, 50}}}));
+// A To step to (100, 0) and a By step of (0, 50), 0.5 s each, from (0, 0) at 0.25 s steps: the positions
+// of the updates that play forwards through both.
+const std::vector<std::vector<float>> kChainedForward{{0, 0},   {50, 0},   {100, 0}, {100, 0},
+                                                      {100, 0}, {100, 25}, {100, 50}};
+
+std::vector<Frame> Playing(std::vector<std::vector<float>> positions) {
+    std::vector<Frame> frames;
+    for (std::vector<float>& position : positions) {
+        frames.push_back({true, std::move(position)});
+    }
+    return frames;
 }
 
-// Each step starts where the previous one ended; turning exchanges every node's own start and end, so the
-// way back retraces both steps.
+CTweenMove ChainedSteps(platform::Node& node, LoopData loop) {
+    return CTweenMove("tw_move", TargetType::RectTransform, node,
+                      {MoveData({100, 0}, 0.5f), MoveData({0, 50}, 0.5f, TweenType::By)}, loop);
+}
+
+TEST(CTweenMove, StepsChainToAndByFromTheCurrentPosition) {
+    platform::Node node("Panel");
+    CTweenMove move = ChainedSteps(node, LoopData{});
+    move.Start();
+    EXPECT_EQ(PosOf(node), (std::vector<float>{0, 0})) << "nothing is applied before the first update";
+    std::vector<Frame> expected = Playing(kChainedForward);
+    expected.insert(expected.end(), {{false, {100, 50}}, {false, {100, 50}}});
+    EXPECT_EQ(Testing::Record(
+                  9, [&] { return move.UpdateTween(0.25f); }, [&] { return PosOf(node); }),
+              expected);
+}
+
+// Turning exchanges every node's own start and end, so the way back retraces both steps: the update that
+// finishes the last step turns, and the backward pass mirrors the forward one.
 TEST(CTweenMove, YoyoOverTwoChainedStepsRetracesThem) {
     platform::Node node("Panel");
-    CTweenMove move("tw_move", TargetType::RectTransform, node,
-                    {MoveData({100, 0}, 0.5f), MoveData({0, 50}, 0.5f, TweenType::By)},
-                    LoopData(1, Loop::Yoyo));
+    CTweenMove move = ChainedSteps(node, LoopData(1, Loop::Yoyo));
     move.Start();
-    const auto timeline = Testing::Record(
-        16, [&] { return move.UpdateTween(0.25f); }, [&] { return PosOf(node); });
-    EXPECT_EQ(timeline, (std::vector<Frame>{{true, {0, 0}},
-                                            {true, {50, 0}},
-                                            {true, {100, 0}},
-                                            {true, {100, 0}},
-                                            {true, {100, 0}},
-                                            {true, {100, 25}},
-                                            {true, {100, 50}},
-                                            {true, {100, 50}},
-                                            {true, {100, 50}},
-                                            {true, {100, 25}},
-                                            {true, {100, 0}},
-                                            {true, {100, 0}},
-                                            {true, {100, 0}},
-                                            {true, {50, 0}},
-                                            {true, {0, 0}},
-                                            {false, {0, 0}}}));
+    std::vector<Frame> expected = Playing(kChainedForward);
+    expected.push_back({true, {100, 50}});
+    const std::vector<Frame> back = Playing({kChainedForward.rbegin(), kChainedForward.rend()});
+    expected.insert(expected.end(), back.begin(), back.end());
+    expected.push_back({false, {0, 0}});
+    EXPECT_EQ(Testing::Record(
+                  16, [&] { return move.UpdateTween(0.25f); }, [&] { return PosOf(node); }),
+              expected);
 }
 
 TEST(CTweenMove, PlayReadsTheElementAgainSoByRunsTwiceAsFar) {
