@@ -1,6 +1,13 @@
 #include "platform/services/url_opener.hpp"
+#include "testing/test_runtime.hpp"
 
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -36,6 +43,54 @@ INSTANTIATE_TEST_SUITE_P(Links, UrlOpenerTest,
                                            LinkCase{"https://example.org/$(reboot)`x`", false},
                                            LinkCase{"", false}),
                          [](const auto& p) { return "Link" + std::to_string(p.index); });
+
+// A stand-in system opener found first on PATH: it notes its arguments, then stays, as a browser started in
+// the foreground does, until the test lets it go; after a long while it gives up and says so.
+class SystemOpenerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* path = std::getenv("PATH");
+        m_oldPath = path != nullptr ? path : "";
+        ASSERT_EQ(mkfifo((m_dir.Path() / "release").c_str(), 0600), 0);
+        m_dir.Write("xdg-open", "#!/bin/sh\n"
+                                "dir=$(dirname \"$0\")\n"
+                                "printf '%s\\n' \"$#\" \"$@\" > \"$dir/args\"\n"
+                                "timeout 10 sh -c 'read line < \"$1\"' _ \"$dir/release\" ||\n"
+                                "  touch \"$dir/gave-up\"\n");
+        std::filesystem::permissions(m_dir.Path() / "xdg-open", std::filesystem::perms::owner_all);
+        setenv("PATH", (m_dir.Path().string() + ":" + m_oldPath).c_str(), 1);
+    }
+    void TearDown() override { setenv("PATH", m_oldPath.c_str(), 1); }
+
+    // Lets the stand-in finish, when it is still waiting.
+    void Release() {
+        const int fd = open((m_dir.Path() / "release").c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, "go\n", 3), 3);
+        close(fd);
+    }
+    std::string Arguments() const {
+        std::ifstream in(m_dir.Path() / "args");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    testsupport::TempDir m_dir;
+    std::string m_oldPath;
+};
+
+TEST_F(SystemOpenerTest, HandsTheLinkOverAsOneArgumentWithoutWaitingForTheBrowser) {
+    Log log;
+    UrlOpener opener(log);
+    EXPECT_TRUE(opener.Open("https://example.org/a?b=1&c=$(x);y"));
+    const bool waited = std::filesystem::exists(m_dir.Path() / "gave-up");
+    EXPECT_FALSE(waited) << "the frame waited for the opener to finish";
+    if (!waited) {
+        Release();
+    }
+    EXPECT_EQ(Arguments(), "1\nhttps://example.org/a?b=1&c=$(x);y\n");
+}
 
 } // namespace
 } // namespace platform

@@ -18,10 +18,11 @@ public:
 
     explicit UrlOpener(Log& log, Launcher launcher = LaunchWithSystemOpener);
 
-    // True when the link was handed over.
+    // True when the link was handed to the launcher and it started.
     bool Open(std::string_view url);
     static bool IsAllowed(std::string_view url);
-    // Runs xdg-open with an argument list, never through a shell.
+    // Starts xdg-open with an argument list, never through a shell, and does not wait for it: it may stay
+    // until the browser it opened is closed, and the frame must go on meanwhile.
     static bool LaunchWithSystemOpener(const std::string& url);
 
 private:
