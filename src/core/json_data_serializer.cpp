@@ -4,6 +4,7 @@
 #include "platform/json_record.hpp"
 #include "platform/log.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -38,6 +39,9 @@ platform::Result<void> JsonDataSerializer::Delete(const std::filesystem::path& p
 
 platform::Result<void> JsonDataSerializer::SaveRecord(platform::FieldVisitor::RecordRef& record,
                                                       const std::filesystem::path& path) {
+    if (std::ranges::find(m_keepUnwritten, FullPath(path)) != m_keepUnwritten.end()) {
+        return platform::Error{"kept " + FullPath(path).string() + " unwritten: it could not be kept aside"};
+    }
     platform::Result<void> written = m_files.WriteAllText(path, platform::ToJson(record));
     if (!written) {
         m_log.Error("Could not write save file " + FullPath(path).string() + ": " + written.ErrorMessage());
@@ -81,7 +85,9 @@ void JsonDataSerializer::MoveAside(const std::filesystem::path& relative, const 
                     ", starting from defaults");
     } else {
         m_log.Error("Save file " + path.string() + " is unreadable (" + reason +
-                    ") and could not be kept aside (" + moved.ErrorMessage() + ")");
+                    ") and could not be kept aside (" + moved.ErrorMessage() +
+                    "); it will not be written over, playing on defaults");
+        m_keepUnwritten.push_back(path);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/data_serializer.hpp"
 
+#include <filesystem>
+#include <vector>
+
 namespace platform {
 class Files;
 class Log;
@@ -32,6 +35,8 @@ private:
 
     platform::Files& m_files;
     platform::Log& m_log;
+    // Unreadable files that could not be kept aside: never written over in this run, so nothing is lost.
+    std::vector<std::filesystem::path> m_keepUnwritten;
 };
 
 } // namespace Vantor::Serialization

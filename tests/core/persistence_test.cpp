@@ -8,6 +8,7 @@
 #include "testing/test_runtime.hpp"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -190,6 +191,24 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableFileTest,
                                            UnreadableCase{"WrongMemberType", R"({"m_level": "four"})"},
                                            UnreadableCase{"WrongListElement", R"({"m_done": [1, "x"]})"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(PersistenceTest, AnUnreadableFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+    ASSERT_TRUE(runtime->GetFiles().WriteAllText(SavePath(runtime), "not a record"));
+    // Folders stand in the way of every name the file could be kept under during this test.
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t t = now - 1; t < now + 30; ++t) {
+        std::tm utc{};
+        gmtime_r(&t, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+        std::filesystem::create_directories(SavePath(runtime).string() + ".unreadable-" + stamp + "/full");
+    }
+    GamePersisters& system = MakeSystem(runtime);
+    EXPECT_EQ(system.GetPersister<ProgressPersister>()->m_data, Progress{});
+    system.SaveAll();
+    EXPECT_EQ(runtime->GetFiles().ReadAllText(SavePath(runtime)).Value(), "not a record");
+    EXPECT_TRUE(runtime->GetLog().Contains("could not be kept aside"));
+}
 
 TEST_F(PersistenceTest, PersistersAreFoundBelowTheSystemInHierarchyOrder) {
     platform::Node& node = runtime->CreateNode("Persisters");
