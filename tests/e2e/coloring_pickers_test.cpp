@@ -198,4 +198,20 @@ TEST(ShortPalette, SpareSwatchesStayInertAndASinglePageSlidesBackIntoPlace) {
     EXPECT_FALSE(colors.IsSelectLocked());
 }
 
+TEST(ShortPalette, WithNoPagesThePageButtonsDoNothing) {
+    gametest::GameAssets::Options options;
+    options.palette = "[]";
+    gametest::GameAssets assets(options);
+    testsupport::TempDir data;
+    gametest::GameRun run(assets, data.Path());
+    ColoringPickerController& colors = *run.Level().GetColorPicker();
+    ASSERT_TRUE(colors.GetPages().empty());
+    for (const char* button : {kNext, kPrev}) {
+        run.Press(run.PointOf(button));
+        EXPECT_FALSE(run.Sfx().IsSoundPlaying("colorpageselect")) << button;
+        EXPECT_FALSE(colors.IsSelectLocked()) << button;
+        run.Step(kSlideFrames);
+    }
+}
+
 } // namespace

@@ -93,7 +93,9 @@ void ColoringPickerController::PrevPage() {
 }
 
 void ColoringPickerController::ButtonPress(platform::RectTransform& button) {
-    if (m_selectLock) {
+    // Without a single page (an empty palette, or a page template that failed to load) there is nothing to
+    // flip.
+    if (m_selectLock || m_colorSelectionPage.empty()) {
         return;
     }
     m_selectLock = true;
