@@ -12,6 +12,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Far deeper than any scene is drawn; a file nesting more is refused before building it could exhaust the
+// stack (every walk over a tree recurses through its levels).
+constexpr std::size_t kMaxNodeDepth = 64;
+
 // Reads component fields, resolving references against the file's top node, templates through the
 // context and resources through the runtime's resources.
 class SceneFieldReader final : public JsonFieldReader {
@@ -155,8 +159,9 @@ public:
         }
     }
 
-    // Makes the node, its layout, its empty components and its children under parent.
-    void BuildNode(const Json& j, Node& parent, const std::string& parentPath, std::size_t index) {
+    // Makes the node, its layout, its empty components and its children under parent; depth 1 is the top.
+    void BuildNode(const Json& j, Node& parent, const std::string& parentPath, std::size_t index,
+                   std::size_t depth) {
         const std::string fallback =
             (parentPath.empty() ? "" : parentPath + "/") + "#" + std::to_string(index);
         if (!j.is_object()) {
@@ -184,9 +189,11 @@ public:
             } else if (key == "components") {
                 ForEachElement(value, path, key,
                                [&](const Json& c, std::size_t i) { BuildComponent(c, node, path, i); });
+            } else if (key == "children" && depth >= kMaxNodeDepth && !value.empty()) {
+                Fail(path, key, "nodes nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
             } else if (key == "children") {
                 ForEachElement(value, path, key,
-                               [&](const Json& c, std::size_t i) { BuildNode(c, node, path, i); });
+                               [&](const Json& c, std::size_t i) { BuildNode(c, node, path, i, depth + 1); });
             } else {
                 Fail(path, key, "unknown key");
             }
@@ -296,7 +303,7 @@ Result<void> ReadSceneFile(std::string_view text, std::string_view file, Node& t
         }
     }
     builder.ForEachElement(root["nodes"], "", "nodes",
-                           [&](const Json& n, std::size_t i) { builder.BuildNode(n, top, "", i); });
+                           [&](const Json& n, std::size_t i) { builder.BuildNode(n, top, "", i, 1); });
     if (!builder.Failed()) {
         builder.ReadFields(top);
     }
@@ -311,7 +318,7 @@ Result<std::unique_ptr<Node>> ReadTemplateFile(std::string_view text, std::strin
         return Error{parsed.ErrorMessage()};
     }
     Node holder("TemplateHolder");
-    builder.BuildNode(parsed.Value(), holder, "", 0);
+    builder.BuildNode(parsed.Value(), holder, "", 0, 1);
     if (!builder.Failed()) {
         builder.ReadFields(holder);
     }

@@ -104,4 +104,24 @@ TEST(SceneErrorsFile, MalformedJsonNamesTheFile) {
     EXPECT_THAT(result.ErrorMessage(), testing::StartsWith("scenes/Menu.json: not valid JSON"));
 }
 
+// A file whose nodes nest far deeper than any scene does must be refused, not overflow the reader's stack.
+TEST(SceneErrorsFile, NodesNestedTooDeepAreRefusedWithThePathAndKey) {
+    constexpr int kLevels = 100000;
+    std::string nodes;
+    for (int i = 0; i < kLevels; ++i) {
+        nodes += R"({"name": "n", "children": [)";
+    }
+    for (int i = 0; i < kLevels; ++i) {
+        nodes += "]}";
+    }
+    testsupport::TempDir assets;
+    assets.Write("scenes/build.json", R"({"scenes": ["Deep"]})");
+    assets.Write("scenes/Deep.json", R"({"nodes": [)" + nodes + "]}");
+    testsupport::TestRuntime runtime(assets.Path());
+    const platform::Result<void> result = runtime->LoadScene("Deep");
+    ASSERT_FALSE(result.Ok());
+    EXPECT_THAT(result.ErrorMessage(), testing::StartsWith("scenes/Deep.json: node \"n/n/n/"));
+    EXPECT_THAT(result.ErrorMessage(), testing::HasSubstr("key children: "));
+}
+
 } // namespace
