@@ -70,6 +70,20 @@ TEST_F(WindowTest, TheFirstWheelStepAlreadyZoomsAndTheFingersLiftWhenTheWheelRes
     EXPECT_EQ(runtime->GetInput().GetTouchCount(), 0);
 }
 
+// A sideways turn of the wheel or trackpad asks for no zoom: fingers that landed and lifted unmoved would tap
+// whatever lies under them.
+TEST_F(WindowTest, ASidewaysWheelTurnPutsNoFingersDown) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.x = 1;
+    wheel.wheel.preciseX = 1.0f;
+    Push(wheel);
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        ASSERT_EQ(runtime->GetInput().GetTouchCount(), 0) << "frame " << i;
+    }
+}
+
 TEST_F(WindowTest, LosingTheWindowPausesAndClosingPausesBeforeItEnds) {
     SDL_Event focus{};
     focus.type = SDL_WINDOWEVENT;

@@ -112,6 +112,9 @@ Vector2 Window::PinchFinger(int finger, float distance) const {
 }
 
 void Window::Wheel(Runtime& runtime, float amount) {
+    if (amount == 0.0f) {
+        return; // a sideways turn: fingers put down for it would only tap what lies under them
+    }
     if (!m_pinching) {
         int mx = 0;
         int my = 0;
