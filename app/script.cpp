@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -31,10 +32,11 @@ const std::array<Grammar, 10> kGrammar{{
     {"expect-scene", CommandKind::ExpectScene, {Slot::Word}},
 }};
 
+// A finite decimal number; "inf" and "nan", which the conversion also takes, are no time, place or distance.
 std::optional<float> ParseNumber(std::string_view token) {
     float value = 0.0f;
     const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (ec != std::errc{} || end != token.data() + token.size()) {
+    if (ec != std::errc{} || end != token.data() + token.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
@@ -117,19 +119,13 @@ std::string Usage(const Grammar& g) {
 
 } // namespace
 
-bool IsScriptKeyName(std::string_view name) {
-    static constexpr std::array<std::string_view, 11> kNamed{
-        "Escape", "Space", "Enter", "Backspace", "Tab", "Left", "Right", "Up", "Down", "Delete", "Home"};
-    if (name.size() == 1) {
-        const char c = name[0];
-        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+std::optional<platform::Key> ScriptKey(std::string_view name) {
+    const auto& names = platform::EnumNames<platform::Key>::names;
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end()) {
+        return std::nullopt;
     }
-    for (std::string_view k : kNamed) {
-        if (k == name) {
-            return true;
-        }
-    }
-    return false;
+    return static_cast<platform::Key>(found - names.begin());
 }
 
 platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
@@ -171,7 +167,7 @@ platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) 
             return platform::Error{"line " + std::to_string(number) +
                                    ": times and distances cannot be negative"};
         }
-        if (command.kind == CommandKind::Key && !IsScriptKeyName(command.text)) {
+        if (command.kind == CommandKind::Key && !ScriptKey(command.text)) {
             return platform::Error{"line " + std::to_string(number) + ": unknown key \"" + command.text +
                                    "\""};
         }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/input.hpp"
 #include "platform/math.hpp"
 #include "platform/result.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,7 @@ struct ScriptCommand {
 // Parses a whole script; an error names the line and what is wrong, and nothing of the script runs.
 platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text);
 
-// The key names a script may press.
-bool IsScriptKeyName(std::string_view name);
+// The key a script names ("S", "7", "Escape"), as the input knows it; nothing for another name.
+std::optional<platform::Key> ScriptKey(std::string_view name);
 
 } // namespace app

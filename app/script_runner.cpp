@@ -195,10 +195,8 @@ ScriptStatus ScriptRunner::BeforeFrame(float dt) {
             }
             return ScriptStatus::Running;
         case CommandKind::Key:
-            for (std::size_t k = 0; k < platform::EnumNames<platform::Key>::names.size(); ++k) {
-                if (platform::EnumNames<platform::Key>::names[k] == command.text) {
-                    input.PushKeyDown(static_cast<platform::Key>(k));
-                }
+            if (const auto key = ScriptKey(command.text)) {
+                input.PushKeyDown(*key);
             }
             Advance();
             return ScriptStatus::Running;

@@ -95,6 +95,16 @@ TEST_F(ScriptRun, KeyPauseShotAndDump) {
     EXPECT_FALSE(runtime->IsPaused());
 }
 
+TEST_F(ScriptRun, KeysGoDownByTheirNames) {
+    const std::pair<const char*, platform::Key> cases[] = {
+        {"A", platform::Key::A},      {"Z", platform::Key::Z},           {"0", platform::Key::Digit0},
+        {"9", platform::Key::Digit9}, {"Escape", platform::Key::Escape}, {"Home", platform::Key::Home}};
+    for (const auto& [name, key] : cases) {
+        EXPECT_EQ(Run(std::string("key ") + name), ScriptStatus::Finished) << name;
+        EXPECT_TRUE(runtime->GetInput().GetKeyDown(key)) << name;
+    }
+}
+
 TEST_F(ScriptRun, FailuresNameTheLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 0.02\ntap @Nowhere", "script line 2: no active node matches @Nowhere"},

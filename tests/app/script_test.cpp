@@ -58,18 +58,18 @@ TEST_P(ScriptErrors, NameTheLineAndTheProblem) {
     EXPECT_NE(parsed.ErrorMessage().find(GetParam().message), std::string::npos) << parsed.ErrorMessage();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
-                         ::testing::Values(BadLine{"jump 1 2", "line 1: unknown command \"jump\""},
-                                           BadLine{"wait 1\ntap 10", "line 2: expected \"tap POINT\""},
-                                           BadLine{"wait soon", "line 1: expected"},
-                                           BadLine{"drag 1 2 3 4",
-                                                   "line 1: expected \"drag POINT POINT NUMBER\""},
-                                           BadLine{"\n\nwait -1", "line 3: times and distances"},
-                                           BadLine{"key F13", "line 1: unknown key"},
-                                           BadLine{"dump nodes", "expected \"dump tree\""},
-                                           BadLine{"shot", "line 1: expected \"shot WORD\""},
-                                           BadLine{"tap @ 1 2", "line 1: expected"}),
-                         [](const auto& p) { return "Line" + std::to_string(p.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptErrors,
+    ::testing::Values(
+        BadLine{"jump 1 2", "line 1: unknown command \"jump\""},
+        BadLine{"wait 1\ntap 10", "line 2: expected \"tap POINT\""}, BadLine{"wait soon", "line 1: expected"},
+        BadLine{"drag 1 2 3 4", "line 1: expected \"drag POINT POINT NUMBER\""},
+        BadLine{"\n\nwait -1", "line 3: times and distances"}, BadLine{"key F13", "line 1: unknown key"},
+        BadLine{"dump nodes", "expected \"dump tree\""}, BadLine{"shot", "line 1: expected \"shot WORD\""},
+        BadLine{"tap @ 1 2", "line 1: expected"}, BadLine{"wait inf", "line 1: expected \"wait NUMBER\""},
+        BadLine{"tap nan 5", "line 1: expected \"tap POINT\""},
+        BadLine{"pinch 1 2 3 infinity 1", "line 1: expected"}),
+    [](const auto& p) { return "Line" + std::to_string(p.index); });
 
 } // namespace
 } // namespace app
