@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -26,14 +27,17 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-std::string TextKey(const DrawQuad& quad) {
+// The cache key of a text quad's pixels, written into `key` (reused, so a frame allocates nothing for it).
+void WriteTextKey(const DrawQuad& quad, std::string& key) {
     const Color c = quad.text->GetColor();
-    std::string key = quad.text->GetText();
+    char number[16];
+    key.assign(quad.text->GetText());
     key += '\x1f';
-    key += std::to_string(quad.textPixelSize);
+    key.append(number, std::to_chars(number, number + sizeof number, quad.textPixelSize).ptr);
     key += '/';
-    key += std::to_string(ToByte(c.r) << 16 | ToByte(c.g) << 8 | ToByte(c.b));
-    return key;
+    key.append(number, std::to_chars(number, number + sizeof number,
+                                     ToByte(c.r) << 16 | ToByte(c.g) << 8 | ToByte(c.b))
+                           .ptr);
 }
 
 // SDL's software renderer fails on large textured triangles (a screen-filling background crashes it), so
@@ -126,7 +130,8 @@ Vector2 SdlDrawer::Measure(std::string_view text, int pixelSize) {
     TTF_Font* font = Font(pixelSize);
     int w = 0;
     int h = 0;
-    if (font == nullptr || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) {
+    m_scratch.assign(text);
+    if (font == nullptr || TTF_SizeUTF8(font, m_scratch.c_str(), &w, &h) != 0) {
         return {0.0f, 0.0f};
     }
     return {static_cast<float>(w), static_cast<float>(h)};
@@ -159,7 +164,12 @@ SDL_Texture* SdlDrawer::Upload(const DrawQuad& quad) {
 }
 
 SDL_Texture* SdlDrawer::TextTexture(const DrawQuad& quad) {
-    CachedText& cached = m_texts[TextKey(quad)];
+    WriteTextKey(quad, m_scratch);
+    auto found = m_texts.find(m_scratch);
+    if (found == m_texts.end()) {
+        found = m_texts.emplace(m_scratch, CachedText{}).first;
+    }
+    CachedText& cached = found->second;
     cached.lastFrame = m_frame;
     if (cached.handle == nullptr) {
         TTF_Font* font = Font(quad.textPixelSize);

@@ -54,6 +54,9 @@ private:
     std::map<int, TTF_Font*> m_fonts;
     std::unordered_map<const Texture*, CachedTexture> m_textures;
     std::map<std::string, CachedText> m_texts;
+    // Text for the font library and cache keys, kept for its capacity so that drawing a frame of texts
+    // already shown allocates nothing.
+    std::string m_scratch;
     SDL_Texture* m_white = nullptr;
     std::uint64_t m_frame = 0;
 };
