@@ -79,10 +79,16 @@ Result<void> Runtime::LoadScene(std::string_view name) {
         return read;
     }
     m_pendingScene = std::move(scene);
-    if (!m_inFrame && !m_switching) {
+    SwitchWhenIdle();
+    return {};
+}
+
+void Runtime::SwitchWhenIdle() {
+    // A running routine may belong to the scene being left: freeing it inside its own body would pull the
+    // frame from under it, so the switch waits until the routine has suspended.
+    if (m_pendingScene != nullptr && !m_inFrame && !m_switching && m_resumingRoutines == 0) {
         SwitchScene();
     }
-    return {};
 }
 
 void Runtime::SwitchScene() {
@@ -282,6 +288,7 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
     const std::uint64_t id = m_nextRoutineId++;
     m_routines.push_back({id, &owner, handle, m_frame, m_phase, false});
     ResumeRoutine(m_routines.size() - 1);
+    SwitchWhenIdle();
     return {id};
 }
 
@@ -301,7 +308,9 @@ bool Runtime::IsRoutineRunning(RoutineHandle handle) const {
 
 void Runtime::ResumeRoutine(std::size_t index) {
     const Routine::Handle handle = m_routines[index].handle;
+    ++m_resumingRoutines;
     handle.resume();
+    --m_resumingRoutines;
     // The body may have started routines, so the entry is looked up again.
     RoutineEntry& entry = m_routines[index];
     entry.suspendedFrame = m_frame;

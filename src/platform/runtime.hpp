@@ -85,8 +85,8 @@ public:
     bool IsInFrame() const { return m_inFrame; }
 
     // Reads the scene at once (so a broken file is reported here and nothing of it starts) and switches to
-    // it at the end of the current frame, or at once when no frame is running. A later request in the
-    // same frame replaces an earlier one.
+    // it at the end of the current frame, or at once when no frame is running (once the routine asking
+    // for it has reached its wait). A later request in the same frame replaces an earlier one.
     Result<void> LoadScene(std::string_view name);
     // The scene in use: an empty one (build index -1) until the first load.
     Scene* GetActiveScene() { return m_activeScene.get(); }
@@ -166,6 +166,8 @@ private:
     void SweepRoutines();
     void DestroyMarked();
     void SwitchScene();
+    // Switches to a pending scene now unless a frame, a switch or a routine's body is under way.
+    void SwitchWhenIdle();
     Node& Attach(NodeCopy copy, Node* parent);
 
     RuntimeOptions m_options;
@@ -200,6 +202,7 @@ private:
 
     std::vector<RoutineEntry> m_routines;
     std::uint64_t m_nextRoutineId = 1;
+    int m_resumingRoutines = 0; // routine bodies running now (one may start another)
 
     // Per-frame work lists: cleared every frame, capacity kept, so a running frame does not allocate.
     std::vector<Component*> m_frameComponents;

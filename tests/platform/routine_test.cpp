@@ -1,6 +1,7 @@
 #include "platform/node.hpp"
 #include "platform/routine.hpp"
 #include "platform/runtime.hpp"
+#include "platform/scene.hpp"
 #include "testing/probe.hpp"
 #include "testing/test_runtime.hpp"
 
@@ -31,6 +32,15 @@ protected:
             }
             Mark(kind == 0 ? "next" : kind == 1 ? "end" : "waited");
         }
+    }
+
+    // Loads a scene from its first run, which happens at once even outside a frame.
+    platform::Routine LoadsMenu() {
+        Mark("begin");
+        EXPECT_TRUE(runtime->LoadScene("Menu").Ok());
+        Mark("asked");
+        co_await platform::NextFrame{};
+        Mark("next");
     }
 
     testsupport::TestRuntime runtime{testsupport::FixturePath("platform/assets")};
@@ -94,6 +104,19 @@ TEST_F(RoutineTest, ARoutineThatNeverWaitsEndsAtOnce) {
     const platform::RoutineHandle handle = runtime->StartRoutine(owner, Waits({}));
     EXPECT_EQ(marks, (std::vector<std::string>{"begin@0"}));
     EXPECT_FALSE(runtime->IsRoutineRunning(handle));
+}
+
+// The load takes the routine's owner away with the old scene; it must wait until the routine has stopped
+// running, not free the routine in the middle of its own body.
+TEST_F(RoutineTest, ASceneLoadedByARoutineOutsideAFrameSwitchesOnceTheRoutineWaits) {
+    testsupport::Journal journal;
+    testsupport::RegisterProbe(runtime->GetRegistry(), journal);
+    const platform::RoutineHandle handle = runtime->StartRoutine(owner, LoadsMenu());
+    EXPECT_EQ(marks, (std::vector<std::string>{"begin@0", "asked@0"}));
+    EXPECT_EQ(runtime->GetActiveScene()->GetName(), "Menu");
+    EXPECT_FALSE(runtime->IsRoutineRunning(handle));
+    runtime.Step(2);
+    EXPECT_EQ(marks, (std::vector<std::string>{"begin@0", "asked@0"}));
 }
 
 } // namespace
