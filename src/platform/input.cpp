@@ -16,6 +16,10 @@ void Input::PushTouchUp(int id, Vector2 position) {
     m_queue.push_back({EventKind::Up, id, position});
 }
 
+void Input::PushTouchCancel(int id, Vector2 position) {
+    m_queue.push_back({EventKind::Cancel, id, position});
+}
+
 void Input::PushKeyDown(Key key) {
     m_queuedKeys.push_back(key);
 }
@@ -47,13 +51,14 @@ bool Input::Apply(const Event& event) {
         }
         break;
     case EventKind::Up:
+    case EventKind::Cancel:
         if (current == nullptr || ended) {
             return true;
         }
         if (current->touch.phase == TouchPhase::Began) {
             return false; // a touch ends no earlier than the frame after it began
         }
-        current->touch.phase = TouchPhase::Ended;
+        current->touch.phase = event.kind == EventKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
         current->touch.position = event.position;
         current->touch.deltaPosition = event.position - current->frameStart;
         return true;

@@ -44,6 +44,8 @@ public:
     void PushTouchDown(int id, Vector2 position);
     void PushTouchMove(int id, Vector2 position);
     void PushTouchUp(int id, Vector2 position);
+    // Lifts a touch that must not count as a tap (the fingers of an emulated pinch): its phase is Canceled.
+    void PushTouchCancel(int id, Vector2 position);
     void PushKeyDown(Key key);
 
     // Starts a frame: touches that ended last frame are gone, the others turn Stationary, then the queued
@@ -59,7 +61,7 @@ public:
     bool GetKeyDown(Key key) const;
 
 private:
-    enum class EventKind { Down, Move, Up };
+    enum class EventKind { Down, Move, Up, Cancel };
     struct Event {
         EventKind kind;
         int id;

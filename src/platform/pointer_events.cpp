@@ -90,7 +90,7 @@ void PointerEventSystem::Process(const Input& input, std::span<Node* const> canv
         }
         Move(*press, touch.position);
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            Release(*press, touch.position, canvasRoots);
+            Release(*press, touch.position, touch.phase == TouchPhase::Canceled, canvasRoots);
             std::erase_if(m_presses, [id = touch.fingerId](const Press& p) { return p.pointerId == id; });
         }
     }
@@ -124,12 +124,13 @@ void PointerEventSystem::Move(Press& press, Vector2 position) {
          {press.pointerId, position, position - press.pressPosition, press.pressPosition});
 }
 
-void PointerEventSystem::Release(const Press& press, Vector2 position, std::span<Node* const> canvasRoots) {
+void PointerEventSystem::Release(const Press& press, Vector2 position, bool canceled,
+                                 std::span<Node* const> canvasRoots) {
     const PointerEventData data{press.pointerId, position, {}, press.pressPosition};
     Send(press, PointerEventType::Up, data);
     if (press.dragging) {
         Send(press, PointerEventType::EndDrag, data);
-    } else if (!press.target.expired() &&
+    } else if (!canceled && !press.target.expired() &&
                FindPointerTarget(canvasRoots, position) == press.target.lock().get()) {
         Send(press, PointerEventType::Click, data);
     }

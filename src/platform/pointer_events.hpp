@@ -86,7 +86,8 @@ private:
     Press* Find(int pointerId);
     static void Send(const Press& press, PointerEventType type, const PointerEventData& data);
     void Move(Press& press, Vector2 position);
-    void Release(const Press& press, Vector2 position, std::span<Node* const> canvasRoots);
+    // Up, then EndDrag after a drag, or Click when the press ends where it began unless it was canceled.
+    void Release(const Press& press, Vector2 position, bool canceled, std::span<Node* const> canvasRoots);
 
     float m_dragThreshold = 10.0f;
     std::vector<Press> m_presses;

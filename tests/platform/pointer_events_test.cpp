@@ -98,7 +98,7 @@ private:
 };
 
 struct Push {
-    char kind; // 'd' down, 'm' move, 'u' up
+    char kind; // 'd' down, 'm' move, 'u' up, 'c' cancel
     Vector2 p;
 };
 
@@ -127,7 +127,8 @@ TEST_P(PointerGestureTest, TouchesBecomeDownUpClickOrDrags) {
         for (const Push& e : c.frames[i]) {
             e.kind == 'd'   ? f.GetInput().PushTouchDown(0, e.p)
             : e.kind == 'm' ? f.GetInput().PushTouchMove(0, e.p)
-                            : f.GetInput().PushTouchUp(0, e.p);
+            : e.kind == 'u' ? f.GetInput().PushTouchUp(0, e.p)
+                            : f.GetInput().PushTouchCancel(0, e.p);
         }
         EXPECT_EQ(f.Frame(), c.expected[i]) << "frame " << i;
     }
@@ -157,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"releasedOffTheButtonGivesNoClick",
                     {{{'d', {195, 150}}}, {{'m', {203, 150}}}, {{'u', {203, 150}}}},
                     {"Button:Down", "", "Button:Up"}},
+        GestureCase{"canceledGivesUpButNoClick",
+                    {{{'d', {150, 150}}}, {{'c', {150, 150}}}},
+                    {"Button:Down", "Button:Up"}},
+        GestureCase{"canceledAfterADragStillEndsIt",
+                    {{{'d', {150, 150}}}, {{'m', {180, 150}}}, {{'c', {180, 150}}}},
+                    {"Button:Down", "Button:BeginDrag Button:Drag", "Button:Up Button:EndDrag"}},
         GestureCase{"pressedBesideItNeverReachesIt",
                     {{{'d', {50, 150}}}, {{'m', {150, 150}}}, {{'u', {150, 150}}}},
                     {"", "", ""}},

@@ -64,10 +64,18 @@ TEST_F(WindowTest, TheFirstWheelStepAlreadyZoomsAndTheFingersLiftWhenTheWheelRes
     EXPECT_FLOAT_EQ(FingerDistance(), 200.0f) << "the fingers land first";
     Frame();
     EXPECT_NEAR(FingerDistance(), 224.0f, 0.01f) << "then spread by one wheel step";
+    std::vector<TouchPhase> lifted;
     for (int i = 0; i < 20; ++i) {
         Frame();
+        for (const Touch& touch : runtime->GetInput().GetTouches()) {
+            if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+                lifted.push_back(touch.phase);
+            }
+        }
     }
     EXPECT_EQ(runtime->GetInput().GetTouchCount(), 0);
+    // An emulated pinch never taps: its fingers are lifted as canceled touches.
+    EXPECT_EQ(lifted, (std::vector<TouchPhase>{TouchPhase::Canceled, TouchPhase::Canceled}));
 }
 
 // A sideways turn of the wheel or trackpad asks for no zoom: fingers that landed and lifted unmoved would tap

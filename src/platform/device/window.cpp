@@ -154,7 +154,8 @@ void Window::UpdatePinch(Runtime& runtime, float dt) {
     if (m_pinchIdle >= kPinchIdleEnd) {
         m_pinching = false;
         for (int f = 0; f < 2; ++f) {
-            input.PushTouchUp(kPinchFingers[f], PinchFinger(f, m_pinchPushed));
+            // Fingers that barely moved would otherwise tap what lies under them.
+            input.PushTouchCancel(kPinchFingers[f], PinchFinger(f, m_pinchPushed));
         }
     }
 }
