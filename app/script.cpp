@@ -117,6 +117,14 @@ std::string Usage(const Grammar& g) {
     return usage;
 }
 
+// A shot is written inside the screenshot folder, so its name may not reach out of it.
+bool IsPlainFileName(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_';
+    });
+}
+
 } // namespace
 
 std::optional<platform::Key> ScriptKey(std::string_view name) {
@@ -170,6 +178,10 @@ platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) 
         if (command.kind == CommandKind::Key && !ScriptKey(command.text)) {
             return platform::Error{"line " + std::to_string(number) + ": unknown key \"" + command.text +
                                    "\""};
+        }
+        if (command.kind == CommandKind::Shot && !IsPlainFileName(command.text)) {
+            return platform::Error{"line " + std::to_string(number) +
+                                   ": a shot's name is letters, digits, '-' and '_' only"};
         }
         if (command.kind == CommandKind::DumpTree && command.text != "tree") {
             return platform::Error{"line " + std::to_string(number) + ": expected \"dump tree\""};

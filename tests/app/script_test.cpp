@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"dump nodes", "expected \"dump tree\""}, BadLine{"shot", "line 1: expected \"shot WORD\""},
         BadLine{"tap @ 1 2", "line 1: expected"}, BadLine{"wait inf", "line 1: expected \"wait NUMBER\""},
         BadLine{"tap nan 5", "line 1: expected \"tap POINT\""},
-        BadLine{"pinch 1 2 3 infinity 1", "line 1: expected"}),
+        BadLine{"pinch 1 2 3 infinity 1", "line 1: expected"},
+        BadLine{"shot ../outside", "line 1: a shot's name is letters"}),
     [](const auto& p) { return "Line" + std::to_string(p.index); });
 
 } // namespace
