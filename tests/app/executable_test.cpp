@@ -1,32 +1,18 @@
+#include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
 
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
-
-// Runs the game headless with the fixture assets; stderr is captured with stdout.
-Outcome RunGame(const std::string& arguments, const testsupport::TempDir& dir) {
-    const std::string command = std::string(MIRABECK_EXECUTABLE) + " --headless --mute --assets " +
-                                testsupport::FixturePath("app").string() + " --data-dir " +
-                                (dir.Path() / "data").string() + " --screenshot-dir " +
-                                (dir.Path() / "shots").string() + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        output += buffer;
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+// Runs the game on the fixture assets with a fresh data folder and screenshots below dir.
+testsupport::GameRun RunGame(const std::string& arguments, const testsupport::TempDir& dir) {
+    return testsupport::RunHeadlessGame("--assets " + testsupport::FixturePath("app").string() +
+                                        " --data-dir " + (dir.Path() / "data").string() +
+                                        " --screenshot-dir " + (dir.Path() / "shots").string() + " " +
+                                        arguments);
 }
 
 std::string Fixture(const char* name) {
@@ -35,7 +21,7 @@ std::string Fixture(const char* name) {
 
 TEST(Executable, ScriptedHeadlessRunWritesItsShotAndDump) {
     testsupport::TempDir dir;
-    const Outcome run = RunGame("--script " + Fixture("tap.script"), dir);
+    const testsupport::GameRun run = RunGame("--script " + Fixture("tap.script"), dir);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shots" / "after-tap.png"));
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shots" / "tree.json"));
@@ -55,7 +41,7 @@ TEST_P(ExecutableExits, WithTheDocumentedCodeAndAClearMessage) {
     if (const auto at = arguments.find("FIXTURE/"); at != std::string::npos) {
         arguments.replace(at, 8, testsupport::FixturePath("app").string() + "/");
     }
-    const Outcome run = RunGame(arguments, dir);
+    const testsupport::GameRun run = RunGame(arguments, dir);
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.output;
     EXPECT_NE(run.output.find(GetParam().message), std::string::npos) << run.output;
 }

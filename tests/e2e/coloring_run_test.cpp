@@ -1,15 +1,14 @@
 #include "platform/png.hpp"
 #include "platform/texture.hpp"
+#include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -19,15 +18,11 @@ using platform::Color;
 using platform::Texture;
 
 // Runs the built game headless on the colouring scene with one of this folder's scripts.
-int RunScript(const char* script, const fs::path& data, const fs::path& shots) {
+testsupport::GameRun RunScript(const char* script, const fs::path& data, const fs::path& shots) {
     const fs::path folder = fs::path(__FILE__).parent_path();
-    const std::string command = std::string(MIRABECK_EXECUTABLE) +
-                                " --headless --mute --scene Game --script " + (folder / script).string() +
-                                " --data-dir " + data.string() + " --screenshot-dir " + shots.string() +
-                                " > " + (shots / "run.log").string() + " 2>&1";
-    fs::create_directories(shots);
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testsupport::RunHeadlessGame("--scene Game --script " + (folder / script).string() +
+                                        " --data-dir " + data.string() + " --screenshot-dir " +
+                                        shots.string());
 }
 
 Texture ReadPng(const fs::path& path) {
@@ -70,8 +65,8 @@ float PictureDifference(const Texture& a, const Texture& b) {
 TEST(ColoringRun, ColoursAPictureGoesHomeAndFindsItAgainNextTime) {
     testsupport::TempDir dir;
     const fs::path data = dir.Path() / "data";
-    ASSERT_EQ(RunScript("coloring_first_visit.script", data, dir.Path() / "first"), 0)
-        << std::ifstream(dir.Path() / "first" / "run.log").rdbuf();
+    const testsupport::GameRun first = RunScript("coloring_first_visit.script", data, dir.Path() / "first");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
 
     const Texture artwork = ReadPng(data / "texture0_0.png");
     ASSERT_EQ(artwork.GetWidth(), 2000);
@@ -89,8 +84,9 @@ TEST(ColoringRun, ColoursAPictureGoesHomeAndFindsItAgainNextTime) {
     EXPECT_NEAR(At(thumb, 0.5f, 0.4f).r, 0.93f, 0.05f);
     EXPECT_NEAR(At(thumb, 0.5f, 0.4f).g, 0.17f, 0.05f);
 
-    ASSERT_EQ(RunScript("coloring_second_visit.script", data, dir.Path() / "second"), 0)
-        << std::ifstream(dir.Path() / "second" / "run.log").rdbuf();
+    const testsupport::GameRun second =
+        RunScript("coloring_second_visit.script", data, dir.Path() / "second");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
     const Texture coloured = ReadPng(dir.Path() / "first" / "coloured.png");
     const Texture reopened = ReadPng(dir.Path() / "second" / "reopened.png");
     const Color shownFace =

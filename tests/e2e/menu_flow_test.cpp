@@ -1,37 +1,23 @@
 #include "platform/files.hpp"
 #include "platform/png.hpp"
 #include "platform/texture.hpp"
+#include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct GameRun {
-    int exitCode;
-    std::string output;
-};
-
 // The shipped game, headless, from launch through a script of tests/e2e.
-GameRun PlayScript(const char* script, const testsupport::TempDir& dir) {
+testsupport::GameRun PlayScript(const char* script, const testsupport::TempDir& dir) {
     const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / script;
-    const std::string command = std::string(MIRABECK_EXECUTABLE) + " --headless --mute --assets " +
-                                testsupport::BuiltAssetsPath().string() + " --data-dir " +
-                                (dir.Path() / "data").string() + " --screenshot-dir " +
-                                (dir.Path() / "shots").string() + " --script " + source.string() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        output += buffer;
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return testsupport::RunHeadlessGame("--assets " + testsupport::BuiltAssetsPath().string() +
+                                        " --data-dir " + (dir.Path() / "data").string() +
+                                        " --screenshot-dir " + (dir.Path() / "shots").string() +
+                                        " --script " + source.string());
 }
 
 // Pixels whose channels differ clearly: paint, not black line art on white.
@@ -46,7 +32,7 @@ int CountColoured(const platform::Texture& texture) {
 
 TEST(MenuFlow, FromLaunchToAPictureAndBackTheThumbnailShowsTheNewColours) {
     testsupport::TempDir dir;
-    const GameRun run = PlayScript("menu_flow.script", dir);
+    const testsupport::GameRun run = PlayScript("menu_flow.script", dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("error: "), std::string::npos) << run.output;
 
