@@ -24,6 +24,16 @@ protected:
     }
 
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    // One turn of the wheel (or a trackpad's scroll), down-up or sideways.
+    static void PushWheel(float vertical, float sideways) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = static_cast<Sint32>(vertical);
+        wheel.wheel.x = static_cast<Sint32>(sideways);
+        wheel.wheel.preciseY = vertical;
+        wheel.wheel.preciseX = sideways;
+        Push(wheel);
+    }
     // One frame as the game loop runs it: the window's events, then the frame.
     bool Frame(float dt = 1.0f / 60.0f) {
         const bool open = window->PollEvents(runtime.Get(), dt);
@@ -55,11 +65,7 @@ TEST_F(WindowTest, MouseIsTouchZeroWithYUp) {
 }
 
 TEST_F(WindowTest, TheFirstWheelStepAlreadyZoomsAndTheFingersLiftWhenTheWheelRests) {
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.y = 1;
-    wheel.wheel.preciseY = 1.0f;
-    Push(wheel);
+    PushWheel(1.0f, 0.0f);
     Frame();
     EXPECT_FLOAT_EQ(FingerDistance(), 200.0f) << "the fingers land first";
     Frame();
@@ -81,11 +87,7 @@ TEST_F(WindowTest, TheFirstWheelStepAlreadyZoomsAndTheFingersLiftWhenTheWheelRes
 // A sideways turn of the wheel or trackpad asks for no zoom: fingers that landed and lifted unmoved would tap
 // whatever lies under them.
 TEST_F(WindowTest, ASidewaysWheelTurnPutsNoFingersDown) {
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.x = 1;
-    wheel.wheel.preciseX = 1.0f;
-    Push(wheel);
+    PushWheel(0.0f, 1.0f);
     for (int i = 0; i < 20; ++i) {
         Frame();
         ASSERT_EQ(runtime->GetInput().GetTouchCount(), 0) << "frame " << i;
