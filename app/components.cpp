@@ -7,7 +7,7 @@
 #include "core/register_components.hpp"
 #include "monetization/ads/register_ad_components.hpp"
 #include "monetization/rate/register_rate_components.hpp"
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 #include "pretend/core/register_components.hpp"
 #include "tween/register_components.hpp"
 #include "ui/register_components.hpp"

@@ -2,12 +2,12 @@
 
 #include "app/components.hpp"
 #include "app/script_runner.hpp"
+#include "platform/core/log.hpp"
 #include "platform/device/sdl_audio_backend.hpp"
 #include "platform/device/window.hpp"
-#include "platform/files.hpp"
-#include "platform/log.hpp"
+#include "platform/io/files.hpp"
 #include "platform/render/screen_renderer.hpp"
-#include "platform/runtime.hpp"
+#include "platform/scene/runtime.hpp"
 
 #include <chrono>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/input.hpp"
-#include "platform/math.hpp"
-#include "platform/result.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/result.hpp"
+#include "platform/ui/input.hpp"
 
 #include <optional>
 #include <string>

@@ -1,13 +1,13 @@
 #include "app/script_runner.hpp"
 
-#include "platform/files.hpp"
-#include "platform/input.hpp"
-#include "platform/node.hpp"
-#include "platform/png.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/runtime.hpp"
-#include "platform/scene.hpp"
-#include "platform/texture.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/io/files.hpp"
+#include "platform/media/png.hpp"
+#include "platform/media/texture.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/input.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 #include "coloring/coloring_save_texture.hpp"
 #include "fill/bench_picture.hpp"
 #include "fill/timing.hpp"
-#include "platform/files.hpp"
-#include "platform/log.hpp"
-#include "platform/png.hpp"
+#include "platform/core/log.hpp"
+#include "platform/io/files.hpp"
+#include "platform/media/png.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

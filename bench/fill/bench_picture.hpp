@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/texture.hpp"
+#include "platform/media/texture.hpp"
 
 #include <cmath>
 #include <cstdint>

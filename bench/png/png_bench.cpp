@@ -2,7 +2,7 @@
 // level. Set MIRABECK_PNG_BENCH_PICTURE to a built picture (build/pictures/png/3.png) to measure real art;
 // otherwise a drawn stand-in is used (a white page with black outlines and a few flat-filled areas).
 
-#include "platform/png.hpp"
+#include "platform/media/png.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

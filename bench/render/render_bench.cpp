@@ -1,13 +1,13 @@
 // The software renderer on a full portrait frame, against one full-screen texture copy in the same run.
-#include "platform/canvas.hpp"
-#include "platform/image.hpp"
-#include "platform/log.hpp"
-#include "platform/mask.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/media/texture.hpp"
 #include "platform/render/sdl_drawer.hpp"
-#include "platform/sprite.hpp"
-#include "platform/texture.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/mask.hpp"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

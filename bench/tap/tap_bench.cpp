@@ -8,12 +8,12 @@
 #include "coloring/game/coloring_object.hpp"
 #include "coloring/game/coloring_picker_controller.hpp"
 #include "fill/timing.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/media/texture.hpp"
 #include "platform/render/screen_renderer.hpp"
-#include "platform/runtime.hpp"
-#include "platform/scene.hpp"
-#include "platform/texture.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/scene/scene.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "audio/audio_system.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 namespace Vantor::Audio {
 

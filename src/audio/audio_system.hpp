@@ -2,7 +2,7 @@
 
 #include "audio/audio_manager.hpp"
 #include "core/system.hpp"
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 
 #include <vector>
 

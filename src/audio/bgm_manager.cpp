@@ -1,7 +1,7 @@
 #include "audio/bgm_manager.hpp"
 
 #include "audio/c_sound.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 namespace Vantor::Audio {
 

@@ -4,8 +4,8 @@
 #include "audio/audio_manager.hpp"
 #include "audio/bgm_level_data.hpp"
 #include "audio/clip_library.hpp"
-#include "platform/component.hpp"
-#include "platform/fields.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/fields.hpp"
 
 #include <optional>
 #include <string>

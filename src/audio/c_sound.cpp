@@ -1,7 +1,7 @@
 #include "audio/c_sound.hpp"
 
-#include "platform/audio.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
+#include "platform/media/audio.hpp"
 
 #include <utility>
 

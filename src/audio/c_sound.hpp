@@ -2,8 +2,8 @@
 
 #include "audio/audio_fade_type.hpp"
 #include "core/timer.hpp"
-#include "platform/component.hpp"
-#include "platform/fields.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/fields.hpp"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "audio/clip_library.hpp"
 
-#include "platform/audio.hpp"
-#include "platform/resources.hpp"
-#include "platform/runtime.hpp"
+#include "platform/media/audio.hpp"
+#include "platform/scene/resources.hpp"
+#include "platform/scene/runtime.hpp"
 
 #include <algorithm>
 #include <filesystem>

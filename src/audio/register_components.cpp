@@ -4,7 +4,7 @@
 #include "audio/bgm_manager.hpp"
 #include "audio/c_sound.hpp"
 #include "audio/sfx_manager.hpp"
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 
 namespace Vantor::Audio {
 

@@ -1,6 +1,6 @@
 #include "audio/sfx_manager.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 #include <algorithm>
 

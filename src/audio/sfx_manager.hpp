@@ -4,8 +4,8 @@
 #include "audio/c_sound.hpp"
 #include "audio/clip_library.hpp"
 #include "audio/sfx_data.hpp"
-#include "platform/component.hpp"
-#include "platform/fields.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/fields.hpp"
 
 #include <span>
 #include <string>

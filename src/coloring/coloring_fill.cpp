@@ -1,6 +1,6 @@
 #include "coloring/coloring_fill.hpp"
 
-#include "platform/texture.hpp"
+#include "platform/media/texture.hpp"
 #include "util/math_extensions.hpp"
 
 #include <utility>

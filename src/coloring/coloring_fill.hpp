@@ -1,9 +1,9 @@
 #pragma once
 
 #include "coloring/texture_type.hpp"
-#include "platform/math.hpp"
-#include "platform/random.hpp"
-#include "platform/texture.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/random.hpp"
+#include "platform/media/texture.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "coloring/coloring_persister.hpp"
 
 #include "coloring/constants.hpp"
-#include "platform/log.hpp"
-#include "platform/resources.hpp"
-#include "platform/runtime.hpp"
-#include "platform/sprite.hpp"
+#include "platform/core/log.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/scene/resources.hpp"
+#include "platform/scene/runtime.hpp"
 
 #include <algorithm>
 #include <charconv>

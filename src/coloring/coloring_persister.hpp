@@ -2,7 +2,7 @@
 
 #include "coloring/game_data.hpp"
 #include "core/persister.hpp"
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "coloring/coloring_save_texture.hpp"
 
-#include "platform/files.hpp"
-#include "platform/log.hpp"
+#include "platform/core/log.hpp"
+#include "platform/io/files.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/png.hpp"
-#include "platform/result.hpp"
-#include "platform/texture.hpp"
+#include "platform/core/result.hpp"
+#include "platform/media/png.hpp"
+#include "platform/media/texture.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "coloring/coloring_undo_controller.hpp"
 
 #include "coloring/coloring_fill.hpp"
-#include "platform/texture.hpp"
+#include "platform/media/texture.hpp"
 
 #include <algorithm>
 #include <cmath>

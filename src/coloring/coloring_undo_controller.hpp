@@ -1,7 +1,7 @@
 #pragma once
 
 #include "coloring/texture_type.hpp"
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "coloring/register_components.hpp"
 
 #include "coloring/coloring_persister.hpp"
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 
 namespace Mirabeck::Coloring {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/fields.hpp"
-#include "platform/result.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/core/result.hpp"
 
 #include <filesystem>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "core/game_persisters.hpp"
 
 #include "core/json_data_serializer.hpp"
-#include "platform/node.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/runtime.hpp"
 
 namespace Vantor::Serialization {
 

@@ -3,7 +3,7 @@
 #include "core/data_serializer.hpp"
 #include "core/persister.hpp"
 #include "core/system.hpp"
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 
 #include <memory>
 #include <vector>

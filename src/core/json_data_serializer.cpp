@@ -1,8 +1,8 @@
 #include "core/json_data_serializer.hpp"
 
-#include "platform/files.hpp"
-#include "platform/json_record.hpp"
-#include "platform/log.hpp"
+#include "platform/core/log.hpp"
+#include "platform/io/files.hpp"
+#include "platform/io/json_record.hpp"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data_serializer.hpp"
-#include "platform/log.hpp"
+#include "platform/core/log.hpp"
 
 #include <filesystem>
 #include <string_view>

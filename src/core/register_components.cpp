@@ -3,7 +3,7 @@
 #include "core/game_persisters.hpp"
 #include "core/scene_starter.hpp"
 #include "core/vantor_engine.hpp"
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 
 namespace Vantor::Core {
 

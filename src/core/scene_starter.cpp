@@ -1,9 +1,9 @@
 #include "core/scene_starter.hpp"
 
 #include "core/vantor_engine.hpp"
-#include "platform/log.hpp"
-#include "platform/node.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/runtime.hpp"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "core/vantor_engine.hpp"
 
-#include "platform/log.hpp"
-#include "platform/node.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/runtime.hpp"
 
 namespace Vantor::Core {
 

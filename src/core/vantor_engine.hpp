@@ -2,8 +2,8 @@
 
 #include "core/messenger.hpp"
 #include "core/system.hpp"
-#include "platform/component.hpp"
-#include "platform/fields.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/fields.hpp"
 
 #include <vector>
 

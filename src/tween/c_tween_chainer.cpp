@@ -1,6 +1,6 @@
 #include "tween/c_tween_chainer.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 #include "util/string_ext.hpp"
 
 #include <algorithm>

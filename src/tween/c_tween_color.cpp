@@ -1,6 +1,6 @@
 #include "tween/c_tween_color.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 #include "util/color_ext.hpp"
 
 namespace Vantor::Tween {

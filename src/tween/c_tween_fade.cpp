@@ -1,6 +1,6 @@
 #include "tween/c_tween_fade.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 namespace Vantor::Tween {
 

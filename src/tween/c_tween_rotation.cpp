@@ -1,6 +1,6 @@
 #include "tween/c_tween_rotation.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 namespace Vantor::Tween {
 

@@ -1,6 +1,6 @@
 #include "tween/c_tween_scale.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 #include "util/vector2_ext.hpp"
 
 namespace Vantor::Tween {

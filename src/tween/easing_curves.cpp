@@ -1,6 +1,6 @@
 #include "tween/easing_curves.hpp"
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "tween/range_data.hpp"
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "util/math_extensions.hpp"
 
 namespace Vantor {

@@ -1,6 +1,6 @@
 #include "tween/register_components.hpp"
 
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 #include "tween/tween_chainer.hpp"
 #include "tween/tween_fade.hpp"
 #include "tween/tween_number.hpp"

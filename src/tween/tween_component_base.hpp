@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/component.hpp"
-#include "platform/fields.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/fields.hpp"
 #include "tween/i_tween.hpp"
 #include "tween/tween_common_data.hpp"
 #include "tween/tween_data.hpp"

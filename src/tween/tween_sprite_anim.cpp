@@ -1,7 +1,7 @@
 #include "tween/tween_sprite_anim.hpp"
 
-#include "platform/image.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
+#include "platform/ui/image.hpp"
 #include "util/image_extensions.hpp"
 
 namespace Vantor::Tween {

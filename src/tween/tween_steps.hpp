@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/fields.hpp"
-#include "platform/math.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/core/math.hpp"
 #include "tween/tween_data.hpp"
 
 #include <memory>

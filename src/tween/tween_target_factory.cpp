@@ -1,9 +1,9 @@
 #include "tween/tween_target_factory.hpp"
 
-#include "platform/canvas_group.hpp"
-#include "platform/image.hpp"
-#include "platform/node.hpp"
-#include "platform/text.hpp"
+#include "platform/core/node.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 #include "tween/tween_targets.hpp"
 
 namespace Vantor::Tween::detail {

@@ -1,9 +1,9 @@
 #include "tween/tween_targets.hpp"
 
-#include "platform/canvas_group.hpp"
-#include "platform/image.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/text.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 #include "util/color_ext.hpp"
 #include "util/image_extensions.hpp"
 #include "util/rect_transform_extensions.hpp"

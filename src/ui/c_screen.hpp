@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fields.hpp"
+#include "platform/core/fields.hpp"
 #include "ui/view_interfaces.hpp"
 
 #include <vector>

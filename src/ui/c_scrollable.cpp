@@ -1,6 +1,6 @@
 #include "ui/c_scrollable.hpp"
 
-#include "platform/rect_transform.hpp"
+#include "platform/core/rect_transform.hpp"
 #include "util/math_extensions.hpp"
 #include "util/rect_transform_extensions.hpp"
 

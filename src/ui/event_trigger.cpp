@@ -1,6 +1,6 @@
 #include "ui/event_trigger.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/component.hpp"
-#include "platform/pointer_events.hpp"
+#include "platform/core/component.hpp"
+#include "platform/ui/pointer_events.hpp"
 #include "ui/delegate.hpp"
 
 #include <memory>

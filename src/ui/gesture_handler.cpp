@@ -1,6 +1,6 @@
 #include "ui/gesture_handler.hpp"
 
-#include "platform/pointer_events.hpp"
+#include "platform/ui/pointer_events.hpp"
 #include "ui/event_trigger.hpp"
 
 namespace Vantor::UI {

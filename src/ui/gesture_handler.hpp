@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "ui/delegate.hpp"
 #include "ui/event_trigger.hpp"
 #include "ui/swipe_event_data.hpp"

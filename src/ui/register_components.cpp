@@ -1,6 +1,6 @@
 #include "ui/register_components.hpp"
 
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 #include "ui/c_screen.hpp"
 #include "ui/c_screen_manager.hpp"
 #include "ui/event_trigger.hpp"

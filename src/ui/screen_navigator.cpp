@@ -4,7 +4,7 @@
 #include "audio/sfx_manager.hpp"
 #include "core/scene_starter_interface.hpp"
 #include "core/vantor_engine.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 namespace Vantor::UI {
 

@@ -1,6 +1,6 @@
 #include "ui/ui_draggable.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 #include "util/rect_transform_extensions.hpp"
 
 namespace Vantor::UI {

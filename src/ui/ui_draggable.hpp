@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 #include "ui/gesture_handler.hpp"
 
 #include <optional>

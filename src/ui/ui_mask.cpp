@@ -1,7 +1,7 @@
 #include "ui/ui_mask.hpp"
 
-#include "platform/mask.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
+#include "platform/ui/mask.hpp"
 
 namespace Vantor::UI {
 

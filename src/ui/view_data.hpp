@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/sfx_data.hpp"
-#include "platform/fields.hpp"
+#include "platform/core/fields.hpp"
 
 #include <array>
 #include <string>

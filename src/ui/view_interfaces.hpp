@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 #include "tween/tween_chunk.hpp"
 #include "ui/view_data.hpp"
 

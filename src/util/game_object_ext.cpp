@@ -1,6 +1,6 @@
 #include "util/game_object_ext.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 namespace Vantor::GameObjectExt {
 

@@ -1,9 +1,9 @@
 #include "util/image_extensions.hpp"
 
-#include "platform/image.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/sprite.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/ui/image.hpp"
 #include "util/color_channels.hpp"
 #include "util/rect_transform_extensions.hpp"
 

@@ -1,6 +1,6 @@
 #include "util/math_extensions.hpp"
 
-#include "platform/guid.hpp"
+#include "platform/core/guid.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/math.hpp"
-#include "platform/random.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/random.hpp"
 
 #include <cstddef>
 #include <span>

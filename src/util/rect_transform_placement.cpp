@@ -1,4 +1,4 @@
-#include "platform/rect_transform.hpp"
+#include "platform/core/rect_transform.hpp"
 #include "util/math_extensions.hpp"
 #include "util/rect_transform_extensions.hpp"
 

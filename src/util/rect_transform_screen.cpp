@@ -1,8 +1,8 @@
-#include "platform/canvas.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/runtime.hpp"
-#include "platform/screen.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/screen.hpp"
 #include "util/rect_transform_extensions.hpp"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "util/text_ext.hpp"
 
-#include "platform/text.hpp"
+#include "platform/ui/text.hpp"
 #include "util/color_channels.hpp"
 
 namespace Vantor::TextExt {

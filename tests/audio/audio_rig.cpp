@@ -1,6 +1,6 @@
 #include "audio_rig.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 #include <cstdint>
 #include <fstream>

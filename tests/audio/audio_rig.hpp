@@ -2,7 +2,7 @@
 
 #include "audio/c_sound.hpp"
 #include "audio/sfx_manager.hpp"
-#include "platform/audio.hpp"
+#include "platform/media/audio.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <filesystem>

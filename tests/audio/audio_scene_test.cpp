@@ -4,9 +4,9 @@
 #include "audio_rig.hpp"
 #include "core/register_components.hpp"
 #include "core/vantor_engine.hpp"
-#include "platform/component_registry.hpp"
-#include "platform/log.hpp"
-#include "platform/node.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/component_registry.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "audio/bgm_manager.hpp"
 #include "audio_rig.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>

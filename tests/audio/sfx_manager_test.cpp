@@ -1,6 +1,6 @@
 #include "audio/sfx_data.hpp"
 #include "audio_rig.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>

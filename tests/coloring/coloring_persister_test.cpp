@@ -1,11 +1,11 @@
 #include "coloring/coloring_persister.hpp"
 #include "core/game_persisters.hpp"
-#include "platform/files.hpp"
-#include "platform/json_record.hpp"
-#include "platform/node.hpp"
-#include "platform/png.hpp"
-#include "platform/runtime.hpp"
-#include "platform/sprite.hpp"
+#include "platform/core/node.hpp"
+#include "platform/io/files.hpp"
+#include "platform/io/json_record.hpp"
+#include "platform/media/png.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/scene/runtime.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <gtest/gtest.h>

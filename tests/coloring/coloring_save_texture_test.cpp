@@ -1,8 +1,8 @@
 #include "coloring/coloring_save_texture.hpp"
-#include "platform/files.hpp"
-#include "platform/log.hpp"
-#include "platform/png.hpp"
-#include "platform/random.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/io/files.hpp"
+#include "platform/media/png.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "coloring/coloring_fill.hpp"
-#include "platform/png.hpp"
+#include "platform/media/png.hpp"
 #include "reference_fill.hpp"
 #include "testing/test_runtime.hpp"
 

@@ -1,7 +1,7 @@
 #include "monetization/ads/ad_placement.hpp"
 #include "monetization/ads/banner_behaviours.hpp"
-#include "platform/node.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/runtime.hpp"
 #include "testing/probe.hpp"
 #include "testing/test_runtime.hpp"
 

@@ -5,11 +5,11 @@
 #include "monetization/gate/grown_up_gate.hpp"
 #include "monetization/rate/rate_game_manager.hpp"
 #include "monetization/rate/rate_persister.hpp"
-#include "platform/input.hpp"
-#include "platform/log.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/ui/input.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math.hpp"
+#include "platform/core/math.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <filesystem>

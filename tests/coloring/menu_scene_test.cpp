@@ -3,11 +3,11 @@
 #include "coloring/coloring_persister.hpp"
 #include "core/game_persisters.hpp"
 #include "menu_rig.hpp"
-#include "platform/audio.hpp"
-#include "platform/files.hpp"
-#include "platform/node.hpp"
-#include "platform/runtime.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/node.hpp"
+#include "platform/io/files.hpp"
+#include "platform/media/audio.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/scene/scene.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

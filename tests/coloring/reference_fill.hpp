@@ -1,8 +1,8 @@
 #pragma once
 
 #include "coloring/texture_type.hpp"
-#include "platform/random.hpp"
-#include "platform/texture.hpp"
+#include "platform/core/random.hpp"
+#include "platform/media/texture.hpp"
 
 #include <cstdint>
 #include <functional>

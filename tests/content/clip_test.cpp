@@ -1,7 +1,7 @@
 // Every clip decodes, effects are short and soft, music is long, and nothing clicks where a clip loops.
 #include "content_paths.hpp"
-#include "platform/audio.hpp"
-#include "platform/resources.hpp"
+#include "platform/media/audio.hpp"
+#include "platform/scene/resources.hpp"
 
 #include <algorithm>
 #include <cstdlib>

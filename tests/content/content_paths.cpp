@@ -1,6 +1,6 @@
 #include "content_paths.hpp"
 
-#include "platform/files.hpp"
+#include "platform/io/files.hpp"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/resources.hpp"
+#include "platform/scene/resources.hpp"
 
 #include <filesystem>
 

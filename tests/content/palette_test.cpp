@@ -1,7 +1,7 @@
 // The palette: whole pages of swatches that cover the colours children reach for, people and earth included.
 #include "content_paths.hpp"
-#include "platform/fields.hpp"
-#include "platform/json_record.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/io/json_record.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // and a catalogue thumbnail made from the picture itself.
 #include "content_paths.hpp"
 #include "light_areas.hpp"
-#include "platform/png.hpp"
-#include "platform/texture.hpp"
+#include "platform/media/png.hpp"
+#include "platform/media/texture.hpp"
 
 #include <cmath>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The sprites the scenes name exist, and the UI sprites keep the shapes the scenes are laid out with.
 #include "content_paths.hpp"
-#include "platform/resources.hpp"
-#include "platform/texture.hpp"
+#include "platform/media/texture.hpp"
+#include "platform/scene/resources.hpp"
 
 #include <fstream>
 #include <gtest/gtest.h>

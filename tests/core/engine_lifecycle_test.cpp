@@ -1,10 +1,10 @@
 #include "core/register_components.hpp"
 #include "core/scene_starter.hpp"
 #include "core/vantor_engine.hpp"
-#include "platform/component_registry.hpp"
-#include "platform/log.hpp"
-#include "platform/node.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/component_registry.hpp"
+#include "platform/scene/scene.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <algorithm>

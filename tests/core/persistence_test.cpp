@@ -1,10 +1,10 @@
 #include "core/game_persisters.hpp"
 #include "core/json_data_serializer.hpp"
-#include "platform/files.hpp"
-#include "platform/json_record.hpp"
-#include "platform/log.hpp"
-#include "platform/node.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
+#include "platform/io/files.hpp"
+#include "platform/io/json_record.hpp"
+#include "platform/scene/runtime.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <algorithm>

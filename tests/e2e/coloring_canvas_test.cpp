@@ -1,8 +1,8 @@
 #include "coloring/game/coloring_object.hpp"
 #include "coloring/game/coloring_picker_controller.hpp"
 #include "coloring_fixture.hpp"
-#include "platform/files.hpp"
-#include "platform/texture.hpp"
+#include "platform/io/files.hpp"
+#include "platform/media/texture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "audio/audio_system.hpp"
 #include "audio/sfx_manager.hpp"
 #include "core/vantor_engine.hpp"
-#include "platform/input.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/input.hpp"
 
 #include <fstream>
 #include <sstream>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "coloring/game/coloring_level.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 #include "platform/render/screen_renderer.hpp"
-#include "platform/runtime.hpp"
+#include "platform/scene/runtime.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <filesystem>

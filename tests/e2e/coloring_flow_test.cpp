@@ -4,9 +4,9 @@
 #include "coloring_fixture.hpp"
 #include "core/game_persisters.hpp"
 #include "core/vantor_engine.hpp"
-#include "platform/log.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/services/ad_mediation.hpp"
 
 #include <algorithm>

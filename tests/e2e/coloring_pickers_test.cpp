@@ -4,7 +4,7 @@
 #include "coloring/game/coloring_picker_controller.hpp"
 #include "coloring/game/texture_picker_controller.hpp"
 #include "coloring_fixture.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/core/rect_transform.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
-#include "platform/png.hpp"
-#include "platform/texture.hpp"
+#include "platform/media/png.hpp"
+#include "platform/media/texture.hpp"
 #include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
 

@@ -1,7 +1,7 @@
 #include "coloring/game/coloring_object.hpp"
 #include "coloring_fixture.hpp"
-#include "platform/input.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/ui/input.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/files.hpp"
-#include "platform/png.hpp"
-#include "platform/texture.hpp"
+#include "platform/io/files.hpp"
+#include "platform/media/png.hpp"
+#include "platform/media/texture.hpp"
 #include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
 

@@ -1,5 +1,5 @@
-#include "platform/audio.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
+#include "platform/media/audio.hpp"
 
 #include <cstdio>
 #include <fstream>

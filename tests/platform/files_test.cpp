@@ -1,4 +1,4 @@
-#include "platform/files.hpp"
+#include "platform/io/files.hpp"
 
 #include <csignal>
 #include <cstdlib>

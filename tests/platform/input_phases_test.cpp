@@ -1,4 +1,4 @@
-#include "platform/input.hpp"
+#include "platform/ui/input.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "platform/json_fields.hpp"
+#include "platform/io/json_fields.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>

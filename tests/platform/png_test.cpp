@@ -1,5 +1,5 @@
-#include "platform/png.hpp"
-#include "platform/random.hpp"
+#include "platform/core/random.hpp"
+#include "platform/media/png.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

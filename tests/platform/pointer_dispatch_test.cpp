@@ -1,5 +1,5 @@
-#include "platform/node.hpp"
-#include "platform/pointer_events.hpp"
+#include "platform/core/node.hpp"
+#include "platform/ui/pointer_events.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "platform/canvas.hpp"
-#include "platform/canvas_group.hpp"
-#include "platform/image.hpp"
-#include "platform/input.hpp"
-#include "platform/mask.hpp"
-#include "platform/node.hpp"
-#include "platform/pointer_events.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/text.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/mask.hpp"
+#include "platform/ui/pointer_events.hpp"
+#include "platform/ui/text.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>

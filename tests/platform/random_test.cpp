@@ -1,5 +1,5 @@
-#include "platform/guid.hpp"
-#include "platform/random.hpp"
+#include "platform/core/guid.hpp"
+#include "platform/core/random.hpp"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/node.hpp"
-#include "platform/routine.hpp"
-#include "platform/runtime.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/routine.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/scene/scene.hpp"
 #include "testing/probe.hpp"
 #include "testing/test_runtime.hpp"
 

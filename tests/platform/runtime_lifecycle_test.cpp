@@ -1,8 +1,8 @@
-#include "platform/component_registry.hpp"
-#include "platform/log.hpp"
-#include "platform/node.hpp"
-#include "platform/runtime.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/component_registry.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/scene/scene.hpp"
 #include "testing/probe.hpp"
 #include "testing/test_runtime.hpp"
 

@@ -1,7 +1,7 @@
-#include "platform/component_registry.hpp"
-#include "platform/log.hpp"
-#include "platform/runtime.hpp"
-#include "platform/scene.hpp"
+#include "platform/core/log.hpp"
+#include "platform/scene/component_registry.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/scene/scene.hpp"
 #include "testing/probe.hpp"
 #include "testing/test_runtime.hpp"
 

@@ -1,7 +1,7 @@
-#include "platform/audio.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
 #include "platform/device/sdl_audio_backend.hpp"
-#include "platform/log.hpp"
-#include "platform/node.hpp"
+#include "platform/media/audio.hpp"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/texture.hpp"
+#include "platform/media/texture.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "platform/core/log.hpp"
 #include "platform/device/window.hpp"
-#include "platform/input.hpp"
-#include "platform/log.hpp"
+#include "platform/ui/input.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "testing/probe.hpp"
 
-#include "platform/component_registry.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/component_registry.hpp"
 
 #include <utility>
 

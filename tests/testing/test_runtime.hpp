@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime.hpp"
+#include "platform/scene/runtime.hpp"
 
 #include <filesystem>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "fake_tween.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
 #include "tween/c_tween_chainer.hpp"
 #include "tween/c_tween_move.hpp"
 #include "tween/c_tween_scale.hpp"

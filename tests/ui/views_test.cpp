@@ -1,6 +1,6 @@
 #include "core/scene_starter_interface.hpp"
-#include "platform/node.hpp"
-#include "platform/pointer_events.hpp"
+#include "platform/core/node.hpp"
+#include "platform/ui/pointer_events.hpp"
 #include "tween/i_tween.hpp"
 #include "ui/c_screen.hpp"
 #include "ui/c_screen_manager.hpp"

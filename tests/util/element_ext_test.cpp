@@ -1,8 +1,8 @@
-#include "platform/image.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/sprite.hpp"
-#include "platform/text.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 #include "util/image_extensions.hpp"
 #include "util/text_ext.hpp"
 

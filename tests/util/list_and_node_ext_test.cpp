@@ -1,4 +1,4 @@
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 #include "util/game_object_ext.hpp"
 #include "util/list_ext.hpp"
 

@@ -1,6 +1,6 @@
-#include "platform/canvas.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/ui/canvas.hpp"
 #include "util/rect_ext.hpp"
 #include "util/rect_transform_extensions.hpp"
 

@@ -1,6 +1,6 @@
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
 #include "testing/test_runtime.hpp"
 #include "util/rect_transform_extensions.hpp"
 

@@ -1,6 +1,6 @@
 // thumbnail <in.png> <out.png> <size>: writes the square catalogue thumbnail of a picture.
-#include "platform/files.hpp"
-#include "platform/png.hpp"
+#include "platform/io/files.hpp"
+#include "platform/media/png.hpp"
 #include "thumbnail.hpp"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "coloring/game/button_binding.hpp"
 
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 #include "ui/gesture_handler.hpp"
 
 namespace Mirabeck::Coloring {

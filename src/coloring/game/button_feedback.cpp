@@ -1,6 +1,6 @@
 #include "coloring/game/button_feedback.hpp"
 
-#include "platform/rect_transform.hpp"
+#include "platform/core/rect_transform.hpp"
 #include "tween/c_tween_chainer.hpp"
 #include "tween/c_tween_scale.hpp"
 #include "util/rect_transform_extensions.hpp"

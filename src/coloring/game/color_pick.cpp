@@ -1,10 +1,10 @@
 #include "coloring/game/color_pick.hpp"
 
 #include "coloring/game/coloring_picker_controller.hpp"
-#include "platform/canvas_group.hpp"
-#include "platform/fields.hpp"
-#include "platform/image.hpp"
-#include "platform/node.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/core/node.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
 #include "ui/gesture_handler.hpp"
 
 namespace Mirabeck::Coloring {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/component.hpp"
-#include "platform/fields.hpp"
-#include "platform/math.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/core/math.hpp"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "coloring/game/coloring_canvas_move_controller.hpp"
 
 #include "coloring/game/coloring_level.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/core/rect_transform.hpp"
 #include "ui/gesture_handler.hpp"
 #include "util/rect_transform_extensions.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/component.hpp"
-#include "platform/math.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "coloring/game/coloring_canvas_zoom_controller.hpp"
 
 #include "coloring/game/coloring_level.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
 #include "util/rect_transform_extensions.hpp"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/component.hpp"
-#include "platform/input.hpp"
-#include "platform/math.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
+#include "platform/ui/input.hpp"
 
 #include <span>
 

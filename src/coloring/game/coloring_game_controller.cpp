@@ -7,9 +7,9 @@
 #include "core/game_persisters.hpp"
 #include "core/scene_starter_interface.hpp"
 #include "core/vantor_engine.hpp"
-#include "platform/fields.hpp"
-#include "platform/log.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/core/log.hpp"
+#include "platform/scene/runtime.hpp"
 
 namespace Mirabeck::Coloring {
 

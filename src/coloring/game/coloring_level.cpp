@@ -7,10 +7,10 @@
 #include "coloring/game/coloring_picker_controller.hpp"
 #include "coloring/game/coloring_ui_controller.hpp"
 #include "coloring/game/texture_picker_controller.hpp"
-#include "platform/fields.hpp"
-#include "platform/image.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/ui/image.hpp"
 #include "util/rect_transform_extensions.hpp"
 
 namespace Mirabeck::Coloring {

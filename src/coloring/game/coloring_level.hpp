@@ -2,8 +2,8 @@
 
 #include "coloring/game/coloring_canvas_size_data.hpp"
 #include "coloring/texture_type.hpp"
-#include "platform/component.hpp"
-#include "platform/math.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
 
 #include <optional>
 #include <string>

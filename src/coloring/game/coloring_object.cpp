@@ -2,12 +2,12 @@
 
 #include "coloring/game/coloring_canvas_move_controller.hpp"
 #include "coloring/game/coloring_level.hpp"
-#include "platform/image.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/runtime.hpp"
-#include "platform/sprite.hpp"
-#include "platform/texture.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/media/texture.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/ui/image.hpp"
 #include "ui/gesture_handler.hpp"
 
 namespace Mirabeck::Coloring {

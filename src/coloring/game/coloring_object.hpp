@@ -3,8 +3,8 @@
 #include "coloring/coloring_fill.hpp"
 #include "coloring/coloring_save_texture.hpp"
 #include "coloring/coloring_undo_controller.hpp"
-#include "platform/component.hpp"
-#include "platform/math.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
 
 #include <memory>
 #include <optional>

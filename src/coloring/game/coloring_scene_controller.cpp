@@ -1,8 +1,8 @@
 #include "coloring/game/coloring_scene_controller.hpp"
 
-#include "platform/fields.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
 #include "util/rect_transform_extensions.hpp"
 
 namespace Mirabeck::Coloring {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene_controller.hpp"
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 
 namespace Mirabeck::Coloring {
 

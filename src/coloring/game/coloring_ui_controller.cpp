@@ -4,9 +4,9 @@
 #include "coloring/game/button_feedback.hpp"
 #include "coloring/game/coloring_level.hpp"
 #include "monetization/ads/ad_placement.hpp"
-#include "platform/fields.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
 #include "ui/gesture_handler.hpp"
 
 namespace Mirabeck::Coloring {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 #include "tween/c_tween_chainer.hpp"
 
 #include <memory>

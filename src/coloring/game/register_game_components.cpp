@@ -11,7 +11,7 @@
 #include "coloring/game/coloring_scene_controller.hpp"
 #include "coloring/game/coloring_ui_controller.hpp"
 #include "coloring/game/texture_picker_controller.hpp"
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 
 namespace Mirabeck::Coloring {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "coloring/texture_type.hpp"
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 #include "tween/c_tween_chainer.hpp"
 
 #include <memory>

@@ -7,7 +7,7 @@
 #include "core/game_persisters.hpp"
 #include "core/scene_starter_interface.hpp"
 #include "core/vantor_engine.hpp"
-#include "platform/runtime.hpp"
+#include "platform/scene/runtime.hpp"
 #include "pretend/core/ptd_persister.hpp"
 
 #include <charconv>

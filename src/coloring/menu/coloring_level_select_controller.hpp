@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/scene_controller.hpp"
-#include "platform/component.hpp"
-#include "platform/fields.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/fields.hpp"
 
 #include <memory>
 #include <string>

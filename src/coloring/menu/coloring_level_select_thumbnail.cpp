@@ -1,8 +1,8 @@
 #include "coloring/menu/coloring_level_select_thumbnail.hpp"
 
 #include "coloring/menu/coloring_level_select_pages.hpp"
-#include "platform/image.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
+#include "platform/ui/image.hpp"
 #include "ui/gesture_handler.hpp"
 
 namespace Mirabeck::Coloring {

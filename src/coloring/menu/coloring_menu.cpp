@@ -8,8 +8,8 @@
 #include "core/vantor_engine.hpp"
 #include "monetization/gate/grown_up_gate.hpp"
 #include "monetization/rate/rate_game_manager.hpp"
-#include "platform/node.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/runtime.hpp"
 #include "ui/gesture_handler.hpp"
 
 namespace Mirabeck::Coloring {

@@ -7,7 +7,7 @@
 #include "core/game_persisters.hpp"
 #include "core/vantor_engine.hpp"
 #include "monetization/rate/rate_game_manager.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 
 #include <algorithm>
 #include <string>

@@ -5,7 +5,7 @@
 #include "coloring/menu/coloring_level_select_thumbnail.hpp"
 #include "coloring/menu/coloring_menu.hpp"
 #include "coloring/menu/coloring_system.hpp"
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 
 namespace Mirabeck::Coloring {
 

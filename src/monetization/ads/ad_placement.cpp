@@ -1,7 +1,7 @@
 #include "monetization/ads/ad_placement.hpp"
 
-#include "platform/component.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/component.hpp"
+#include "platform/scene/runtime.hpp"
 
 namespace Vantor::Monetization {
 

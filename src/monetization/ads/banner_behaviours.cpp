@@ -1,6 +1,6 @@
 #include "monetization/ads/banner_behaviours.hpp"
 
-#include "platform/runtime.hpp"
+#include "platform/scene/runtime.hpp"
 
 namespace Vantor::Monetization {
 

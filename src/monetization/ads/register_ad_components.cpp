@@ -1,7 +1,7 @@
 #include "monetization/ads/register_ad_components.hpp"
 
 #include "monetization/ads/banner_behaviours.hpp"
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 
 namespace Vantor::Monetization {
 

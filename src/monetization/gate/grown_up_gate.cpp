@@ -1,9 +1,9 @@
 #include "monetization/gate/grown_up_gate.hpp"
 
-#include "platform/input.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/ui/input.hpp"
 #include "ui/gesture_handler.hpp"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "core/vantor_engine.hpp"
 #include "monetization/gate/grown_up_gate.hpp"
 #include "monetization/rate/rate_persister.hpp"
-#include "platform/node.hpp"
+#include "platform/core/node.hpp"
 #include "ui/gesture_handler.hpp"
 
 namespace RateGameSystem {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/system.hpp"
-#include "platform/component.hpp"
-#include "platform/fields.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/fields.hpp"
 #include "tween/c_tween_chainer.hpp"
 
 #include <memory>

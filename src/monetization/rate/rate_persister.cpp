@@ -1,6 +1,6 @@
 #include "monetization/rate/rate_persister.hpp"
 
-#include "platform/runtime.hpp"
+#include "platform/scene/runtime.hpp"
 
 namespace Vantor::Pretend {
 

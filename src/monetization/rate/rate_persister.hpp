@@ -2,7 +2,7 @@
 
 #include "core/persister.hpp"
 #include "monetization/rate/rate_persister_data.hpp"
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 #include "monetization/gate/grown_up_gate.hpp"
 #include "monetization/rate/rate_game_manager.hpp"
 #include "monetization/rate/rate_persister.hpp"
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 
 namespace RateGameSystem {
 

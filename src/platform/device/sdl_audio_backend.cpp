@@ -1,6 +1,6 @@
 #include "platform/device/sdl_audio_backend.hpp"
 
-#include "platform/log.hpp"
+#include "platform/core/log.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio.hpp"
+#include "platform/media/audio.hpp"
 
 #include <memory>
 #include <unordered_map>

@@ -1,8 +1,8 @@
 #include "platform/device/window.hpp"
 
-#include "platform/input.hpp"
-#include "platform/log.hpp"
-#include "platform/runtime.hpp"
+#include "platform/core/log.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/ui/input.hpp"
 
 #include <SDL.h>
 #include <algorithm>

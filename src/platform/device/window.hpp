@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/math.hpp"
-#include "platform/result.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/result.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,13 +1,13 @@
 #include "platform/render/draw_list.hpp"
 
-#include "platform/canvas_group.hpp"
-#include "platform/image.hpp"
-#include "platform/mask.hpp"
-#include "platform/node.hpp"
-#include "platform/rect_transform.hpp"
-#include "platform/sprite.hpp"
-#include "platform/text.hpp"
-#include "platform/texture.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/media/texture.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/mask.hpp"
+#include "platform/ui/text.hpp"
 
 #include <algorithm>
 #include <cmath>

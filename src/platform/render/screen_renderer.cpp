@@ -1,6 +1,6 @@
 #include "platform/render/screen_renderer.hpp"
 
-#include "platform/log.hpp"
+#include "platform/core/log.hpp"
 #include "platform/render/sdl_drawer.hpp"
 
 #include <SDL.h>

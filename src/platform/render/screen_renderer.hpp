@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/media/texture.hpp"
 #include "platform/render/draw_list.hpp"
-#include "platform/runtime.hpp"
-#include "platform/texture.hpp"
+#include "platform/scene/runtime.hpp"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "platform/render/sdl_drawer.hpp"
 
-#include "platform/log.hpp"
-#include "platform/text.hpp"
-#include "platform/texture.hpp"
+#include "platform/core/log.hpp"
+#include "platform/media/texture.hpp"
+#include "platform/ui/text.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/result.hpp"
+#include "platform/core/result.hpp"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/log.hpp"
+#include "platform/core/log.hpp"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "pretend/core/ptd_persister.hpp"
 
-#include "platform/runtime.hpp"
+#include "platform/scene/runtime.hpp"
 #include "util/string_ext.hpp"
 
 #include <algorithm>

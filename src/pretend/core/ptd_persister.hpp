@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/persister.hpp"
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 #include "pretend/core/ptd_persister_data.hpp"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/system.hpp"
-#include "platform/component.hpp"
+#include "platform/core/component.hpp"
 
 #include <functional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "pretend/core/register_components.hpp"
 
-#include "platform/component_registry.hpp"
+#include "platform/scene/component_registry.hpp"
 #include "pretend/core/ptd_persister.hpp"
 #include "pretend/core/ptd_system.hpp"
 

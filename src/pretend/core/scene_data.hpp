@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fields.hpp"
+#include "platform/core/fields.hpp"
 #include "pretend/core/save_object_data.hpp"
 
 #include <string>

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "platform/core/math.hpp"
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace platform {
+
+class AudioClip;
+class Component;
+class Node;
+class Sprite;
+class Texture;
+struct TemplateData;
+
+// A node description that can be instantiated ("template" in scene files).
+struct Template {
+    std::string name;
+    std::shared_ptr<const TemplateData> data;
+    explicit operator bool() const { return data != nullptr; }
+};
+
+// Names of an enumeration's values in order, for scene files: specialise with
+// `static constexpr std::array<std::string_view, N> names{...};`. Values are then written by name.
+template <class E> struct EnumNames;
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
+
+// A plain record whose fields are listed by `void VisitFields(FieldVisitor&)`.
+template <class T>
+concept FieldRecord = requires(T& t, class FieldVisitor& v) {
+    t.VisitFields(v);
+};
+
+// One walk over a component's or record's authored fields, in declaration order. Loading, copying,
+// instantiating and dumping are visitors; components list their fields with platform::Field().
+class FieldVisitor {
+public:
+    struct RecordRef {
+        virtual ~RecordRef() = default;
+        virtual void VisitFields(FieldVisitor& visitor) = 0;
+    };
+    struct ListRef {
+        virtual ~ListRef() = default;
+        virtual std::size_t Size() const = 0;
+        virtual void Resize(std::size_t size) = 0;
+        virtual void VisitElement(FieldVisitor& visitor, std::size_t index) = 0;
+    };
+    // Accepts a component for a typed reference and gives it back as the reference's own type.
+    struct ComponentRef {
+        virtual ~ComponentRef() = default;
+        virtual Component* Get() const = 0;
+        virtual bool Set(Component* component) = 0; // false when the component is not of the right type
+        virtual std::string_view TypeLabel() const = 0;
+    };
+
+    virtual ~FieldVisitor() = default;
+    virtual void Visit(std::string_view name, bool& value) = 0;
+    virtual void Visit(std::string_view name, int& value) = 0;
+    virtual void Visit(std::string_view name, float& value) = 0;
+    virtual void Visit(std::string_view name, std::string& value) = 0;
+    virtual void Visit(std::string_view name, Vector2& value) = 0;
+    virtual void Visit(std::string_view name, Vector3& value) = 0;
+    virtual void Visit(std::string_view name, Color& value) = 0;
+    virtual void Visit(std::string_view name, Node*& value) = 0;
+    virtual void Visit(std::string_view name, ComponentRef& value) = 0;
+    virtual void Visit(std::string_view name, Template& value) = 0;
+    virtual void Visit(std::string_view name, std::shared_ptr<Sprite>& value) = 0;
+    virtual void Visit(std::string_view name, std::shared_ptr<Texture>& value) = 0;
+    virtual void Visit(std::string_view name, std::shared_ptr<AudioClip>& value) = 0;
+    virtual void VisitEnum(std::string_view name, int& value, std::span<const std::string_view> names) = 0;
+    virtual void VisitRecord(std::string_view name, RecordRef& record) = 0;
+    virtual void VisitList(std::string_view name, ListRef& list) = 0;
+};
+
+template <class T> void Field(FieldVisitor& visitor, std::string_view name, T& value);
+
+namespace detail {
+
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T> struct TypedComponentRef final : FieldVisitor::ComponentRef {
+    T*& ref;
+    explicit TypedComponentRef(T*& r) : ref(r) {}
+    Component* Get() const override { return ref != nullptr ? dynamic_cast<Component*>(ref) : nullptr; }
+    bool Set(Component* component) override {
+        T* typed = component != nullptr ? dynamic_cast<T*>(component) : nullptr;
+        if (component != nullptr && typed == nullptr) {
+            return false;
+        }
+        ref = typed;
+        return true;
+    }
+    std::string_view TypeLabel() const override { return typeid(T).name(); }
+};
+
+template <FieldRecord T> struct TypedRecordRef final : FieldVisitor::RecordRef {
+    T& record;
+    explicit TypedRecordRef(T& r) : record(r) {}
+    void VisitFields(FieldVisitor& visitor) override { record.VisitFields(visitor); }
+};
+
+template <class T> struct TypedListRef final : FieldVisitor::ListRef {
+    std::vector<T>& list;
+    explicit TypedListRef(std::vector<T>& l) : list(l) {}
+    std::size_t Size() const override { return list.size(); }
+    void Resize(std::size_t size) override { list.resize(size); }
+    void VisitElement(FieldVisitor& visitor, std::size_t index) override {
+        if constexpr (std::is_same_v<T, bool>) {
+            bool element = list[index];
+            Field(visitor, "", element);
+            list[index] = element;
+        } else {
+            Field(visitor, "", list[index]);
+        }
+    }
+};
+
+} // namespace detail
+
+// Lists one field with the visitor, whatever its type: numbers, strings, vectors, colours, enumerations,
+// node, component and resource references, templates, nested records and lists of any of these.
+template <class T> void Field(FieldVisitor& visitor, std::string_view name, T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        int raw = static_cast<int>(value);
+        if constexpr (NamedEnum<T>) {
+            visitor.VisitEnum(name, raw, EnumNames<T>::names);
+        } else {
+            visitor.VisitEnum(name, raw, {});
+        }
+        value = static_cast<T>(raw);
+    } else if constexpr (std::is_same_v<T, Node*>) {
+        visitor.Visit(name, value);
+    } else if constexpr (std::is_pointer_v<T>) {
+        detail::TypedComponentRef<std::remove_pointer_t<T>> ref(value);
+        visitor.Visit(name, ref);
+    } else if constexpr (detail::IsVector<T>::value) {
+        detail::TypedListRef<typename T::value_type> ref(value);
+        visitor.VisitList(name, ref);
+    } else if constexpr (FieldRecord<T>) {
+        detail::TypedRecordRef<T> ref(value);
+        visitor.VisitRecord(name, ref);
+    } else {
+        visitor.Visit(name, value);
+    }
+}
+
+} // namespace platform

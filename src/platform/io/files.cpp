@@ -1,0 +1,176 @@
+#include "platform/io/files.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFolderName = "mirabeck-coloring";
+
+Error Failure(std::string_view action, const fs::path& path, int error) {
+    return Error{std::string(action) + " " + path.string() + ": " + std::strerror(error)};
+}
+
+bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// A name of our own next to the target, so the final rename stays within one file system.
+fs::path TempPathFor(const fs::path& target) {
+    static unsigned counter = 0;
+    std::string name = target.filename().string();
+    name.insert(0, 1, '.');
+    name.append(".tmp-").append(std::to_string(::getpid())).append("-").append(std::to_string(++counter));
+    return target.parent_path() / name;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced loses nothing already written.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+Files::Files(fs::path persistentDataPath) : m_dataPath(std::move(persistentDataPath)) {
+    std::error_code ignored; // a folder that cannot be made shows up as an error on the first write
+    fs::create_directories(m_dataPath, ignored);
+}
+
+fs::path Files::DefaultDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && fs::path(xdg).is_absolute()) {
+        return fs::path(xdg) / kFolderName;
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        const passwd* entry = ::getpwuid(::getuid());
+        home = entry != nullptr ? entry->pw_dir : ".";
+    }
+    return fs::path(home) / ".local" / "share" / kFolderName;
+}
+
+fs::path Files::Combine(const fs::path& a, const fs::path& b) {
+    return a / b;
+}
+
+fs::path Files::Resolve(const fs::path& path) const {
+    return path.is_absolute() ? path : m_dataPath / path;
+}
+
+bool Files::Exists(const fs::path& path) const {
+    std::error_code error;
+    return fs::is_regular_file(Resolve(path), error);
+}
+
+Result<void> Files::Delete(const fs::path& path) {
+    const fs::path target = Resolve(path);
+    if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
+        return Failure("cannot delete", target, errno);
+    }
+    return {};
+}
+
+Result<void> Files::Move(const fs::path& from, const fs::path& to) {
+    const fs::path source = Resolve(from);
+    if (::rename(source.c_str(), Resolve(to).c_str()) != 0) {
+        return Failure("cannot move", source, errno);
+    }
+    return {};
+}
+
+Result<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& path) const {
+    const fs::path source = Resolve(path);
+    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return Failure("cannot read", source, errno);
+    }
+    std::vector<std::uint8_t> bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    std::uint8_t buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) {
+            break;
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            return Failure("cannot read", source, error);
+        }
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+Result<std::string> Files::ReadAllText(const fs::path& path) const {
+    Result<std::vector<std::uint8_t>> bytes = ReadAllBytes(path);
+    if (!bytes) {
+        return Error{bytes.ErrorMessage()};
+    }
+    std::string text(bytes.Value().begin(), bytes.Value().end());
+    if (text.starts_with("\xEF\xBB\xBF")) { // a byte-order mark is not part of the text
+        text.erase(0, 3);
+    }
+    return text;
+}
+
+Result<void> Files::WriteAllText(const fs::path& path, std::string_view text) {
+    return WriteAllBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    const fs::path target = Resolve(path);
+    const fs::path temp = TempPathFor(target);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return Failure("cannot write", target, errno);
+    }
+    bool ok = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return Failure("cannot write", target, error);
+    }
+    SyncFolder(target.parent_path());
+    return {};
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/result.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// File access for saves and pictures. Relative paths are taken under the persistent data folder. Every
+// write replaces the file atomically (temporary file in the same folder, flushed and synced, renamed over
+// the old one), so a failed or interrupted write leaves the previous file as it was.
+class Files {
+public:
+    // Creates the folder when it is missing.
+    explicit Files(std::filesystem::path persistentDataPath);
+
+    const std::filesystem::path& GetPersistentDataPath() const { return m_dataPath; }
+    // $XDG_DATA_HOME/mirabeck-coloring, else ~/.local/share/mirabeck-coloring.
+    static std::filesystem::path DefaultDataPath();
+    // Joins two path parts; an absolute second part replaces the first.
+    static std::filesystem::path Combine(const std::filesystem::path& a, const std::filesystem::path& b);
+
+    bool Exists(const std::filesystem::path& path) const;
+    // Deleting a missing file succeeds.
+    Result<void> Delete(const std::filesystem::path& path);
+    Result<void> Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    Result<std::string> ReadAllText(const std::filesystem::path& path) const;
+    Result<void> WriteAllText(const std::filesystem::path& path, std::string_view text);
+    Result<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path) const;
+    Result<void> WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+private:
+    std::filesystem::path Resolve(const std::filesystem::path& path) const;
+
+    std::filesystem::path m_dataPath;
+};
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/result.hpp"
+#include "platform/media/texture.hpp"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// The row filter the encoder uses; All lets it pick per row (slow, smallest for photographs).
+enum class PngFilter { None, Sub, Up, Average, Paeth, All };
+
+// Defaults measured on the game's 2000 x 1500 line-art pictures (bench/png): no filter at zlib level 3
+// encodes about six times faster than the library's defaults (all filters, level 6), for files about a
+// quarter larger. Saving runs on the frame thread, so speed wins; levels 1 and 2 are no faster and larger.
+struct PngOptions {
+    PngFilter filter = PngFilter::None;
+    int level = 3; // zlib level, 0 (store) to 9
+};
+
+// Decodes any PNG (palette, grey, 16-bit, with or without alpha) into an RGBA8 texture, bottom row first.
+// Damaged, truncated or empty data gives an Error.
+Result<Texture> DecodePng(std::span<const std::uint8_t> bytes);
+// Encodes the texture as an 8-bit RGBA PNG, alpha kept exactly.
+Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture, const PngOptions& options = {});
+
+} // namespace platform

@@ -1,0 +1,176 @@
+#include "platform/scene/resources.hpp"
+
+#include "platform/io/files.hpp"
+#include "platform/io/json_fields.hpp"
+#include "platform/media/audio.hpp"
+#include "platform/media/png.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/media/texture.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+namespace {
+
+// The optional "<path>.sprite.json" beside a sprite's picture.
+struct SpriteSidecar {
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 1.0f;
+
+    void VisitFields(FieldVisitor& v) {
+        Field(v, "pivot", pivot);
+        Field(v, "pixelsPerUnit", pixelsPerUnit);
+    }
+};
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// File-name order, with numbered names in numeric order ("2" before "10").
+bool NameBefore(const std::string& a, const std::string& b) {
+    if (AllDigits(a) && AllDigits(b) && a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return a < b;
+}
+
+std::string LastSegment(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+} // namespace
+
+Resources::Resources(const Files& files, std::filesystem::path resourcesDir)
+    : m_files(files), m_directory(std::move(resourcesDir)) {}
+
+Result<std::vector<std::uint8_t>> Resources::ReadFile(std::string_view path,
+                                                      std::string_view extension) const {
+    return m_files.ReadAllBytes(m_directory / (std::string(path) + std::string(extension)));
+}
+
+template <class T, class Load>
+Result<std::shared_ptr<T>> Resources::Cached(Cache<T>& cache, std::string_view path, Load load) {
+    if (auto it = cache.byPath.find(path); it != cache.byPath.end()) {
+        return it->second;
+    }
+    Result<std::shared_ptr<T>> loaded = load();
+    if (loaded) {
+        cache.byPath.emplace(std::string(path), loaded.Value());
+    }
+    return loaded;
+}
+
+Result<std::shared_ptr<Texture>> Resources::LoadTexture(std::string_view path) {
+    return Cached(m_textures, path, [&]() -> Result<std::shared_ptr<Texture>> {
+        Result<std::vector<std::uint8_t>> bytes = ReadFile(path, ".png");
+        if (!bytes) {
+            return Error{"no texture \"" + std::string(path) + "\": " + bytes.ErrorMessage()};
+        }
+        Result<Texture> decoded = DecodePng(bytes.Value());
+        if (!decoded) {
+            return Error{"texture \"" + std::string(path) + "\": " + decoded.ErrorMessage()};
+        }
+        auto texture = std::make_shared<Texture>(std::move(decoded).Value());
+        texture->SetName(LastSegment(path));
+        return texture;
+    });
+}
+
+Result<std::shared_ptr<Sprite>> Resources::LoadSprite(std::string_view path) {
+    return Cached(m_sprites, path, [&]() -> Result<std::shared_ptr<Sprite>> {
+        Result<std::shared_ptr<Texture>> texture = LoadTexture(path);
+        if (!texture) {
+            return Error{texture.ErrorMessage()};
+        }
+        SpriteSidecar sidecar;
+        if (Result<std::string> text =
+                m_files.ReadAllText(m_directory / (std::string(path) + ".sprite.json"))) {
+            const auto json = nlohmann::ordered_json::parse(text.Value(), nullptr, false);
+            JsonFieldReader reader(json, true);
+            reader.ReadFields(sidecar);
+            if (json.is_discarded() || !json.is_object() || !reader.GetTrail().GetErrors().empty()) {
+                return Error{"sprite \"" + std::string(path) + "\": bad sidecar " + std::string(path) +
+                             ".sprite.json"};
+            }
+        }
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = texture.Value();
+        sprite->rect = Rect{0.0f, 0.0f, static_cast<float>(sprite->texture->GetWidth()),
+                            static_cast<float>(sprite->texture->GetHeight())};
+        sprite->pivot = sidecar.pivot;
+        sprite->pixelsPerUnit = sidecar.pixelsPerUnit;
+        sprite->name = LastSegment(path);
+        return sprite;
+    });
+}
+
+Result<std::shared_ptr<AudioClip>> Resources::LoadAudioClip(std::string_view path) {
+    return Cached(m_clips, path, [&]() -> Result<std::shared_ptr<AudioClip>> {
+        Result<std::vector<std::uint8_t>> bytes = ReadFile(path, ".wav");
+        if (!bytes) {
+            return Error{"no audio clip \"" + std::string(path) + "\": " + bytes.ErrorMessage()};
+        }
+        Result<std::shared_ptr<AudioClip>> clip = AudioClip::DecodeWav(bytes.Value(), LastSegment(path));
+        if (!clip) {
+            return Error{"audio clip \"" + std::string(path) + "\": " + clip.ErrorMessage()};
+        }
+        return clip;
+    });
+}
+
+template <class T, class Load>
+std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string_view folder, std::string_view extension,
+                                                   Load load) {
+    std::vector<std::string> stems;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(m_directory / std::string(folder), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.ends_with(extension) &&
+            name.find('.') == name.size() - extension.size()) {
+            stems.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(stems.begin(), stems.end(), NameBefore);
+    std::vector<std::shared_ptr<T>> loaded;
+    for (const std::string& stem : stems) {
+        if (auto one = load(std::string(folder) + "/" + stem)) {
+            loaded.push_back(std::move(one).Value());
+        }
+    }
+    return loaded;
+}
+
+std::vector<std::shared_ptr<Sprite>> Resources::LoadAllSprites(std::string_view folder) {
+    return LoadAll<Sprite>(folder, ".png", [this](const std::string& p) { return LoadSprite(p); });
+}
+
+std::vector<std::shared_ptr<Texture>> Resources::LoadAllTextures(std::string_view folder) {
+    return LoadAll<Texture>(folder, ".png", [this](const std::string& p) { return LoadTexture(p); });
+}
+
+std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllAudioClips(std::string_view folder) {
+    return LoadAll<AudioClip>(folder, ".wav", [this](const std::string& p) { return LoadAudioClip(p); });
+}
+
+std::string Resources::PathOf(const void* resource) const {
+    auto find = [resource](const auto& cache) -> const std::string* {
+        for (const auto& [path, value] : cache.byPath) {
+            if (value.get() == resource) {
+                return &path;
+            }
+        }
+        return nullptr;
+    };
+    for (const std::string* found : {find(m_sprites), find(m_textures), find(m_clips)}) {
+        if (found != nullptr) {
+            return *found;
+        }
+    }
+    return {};
+}
+
+} // namespace platform

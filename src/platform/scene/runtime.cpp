@@ -1,0 +1,395 @@
+#include "platform/scene/runtime.hpp"
+
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/io/files.hpp"
+#include "platform/media/audio.hpp"
+#include "platform/scene/component_registry.hpp"
+#include "platform/scene/node_copy.hpp"
+#include "platform/scene/resources.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/scene/scene_reader.hpp"
+#include "platform/scene/template.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/pointer_events.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <iterator>
+
+namespace platform {
+
+Runtime::Runtime(RuntimeOptions options)
+    : m_options(std::move(options)), m_log(std::make_unique<Log>()),
+      m_registry(std::make_unique<ComponentRegistry>()), m_input(std::make_unique<Input>()),
+      m_pointerEvents(std::make_unique<PointerEventSystem>()),
+      m_files(std::make_unique<Files>(m_options.dataDir)), m_audio(std::make_unique<SimulatedAudioBackend>()),
+      m_random(std::make_unique<Random>(m_options.seed)),
+      m_persistentRoot(std::make_unique<Node>("KeptAlive")), m_activeScene(std::make_unique<Scene>("", -1)),
+      m_screenSize(m_options.screenSize) {
+    m_resources = std::make_unique<Resources>(*m_files, m_options.assetsDir / "resources");
+    RegisterComponents(*m_registry);
+    m_persistentRoot->MarkSceneRoot(this);
+    m_activeScene->GetRoot().MarkSceneRoot(this);
+    const std::filesystem::path buildFile = m_options.assetsDir / "scenes" / "build.json";
+    if (m_files->Exists(buildFile)) {
+        Result<std::string> text = m_files->ReadAllText(buildFile);
+        Result<std::vector<std::string>> list =
+            text ? ReadBuildList(text.Value(), "scenes/build.json")
+                 : Result<std::vector<std::string>>(Error{text.ErrorMessage()});
+        if (list) {
+            m_buildList = std::move(list).Value();
+        } else {
+            m_log->Error(list.ErrorMessage());
+        }
+    }
+}
+
+Runtime::~Runtime() {
+    for (RoutineEntry& entry : m_routines) {
+        entry.handle.destroy();
+    }
+    m_routines.clear();
+}
+
+int Runtime::GetBuildIndex(std::string_view name) const {
+    auto it = std::find(m_buildList.begin(), m_buildList.end(), name);
+    return it != m_buildList.end() ? static_cast<int>(it - m_buildList.begin()) : -1;
+}
+
+Result<void> Runtime::LoadScene(std::string_view name) {
+    const int index = GetBuildIndex(name);
+    if (index < 0) {
+        const std::string message = "scene \"" + std::string(name) + "\" is not in scenes/build.json";
+        m_log->Error(message);
+        return Error{message};
+    }
+    const std::string file = "scenes/" + std::string(name) + ".json";
+    Result<std::string> text = m_files->ReadAllText(m_options.assetsDir / file);
+    if (!text) {
+        m_log->Error(file + ": " + text.ErrorMessage());
+        return Error{file + ": " + text.ErrorMessage()};
+    }
+    auto scene = std::make_unique<Scene>(std::string(name), index);
+    const SceneReadContext context{*m_registry, *m_resources,
+                                   [this](std::string_view t) { return LoadTemplate(t); }};
+    if (Result<void> read = ReadSceneFile(text.Value(), file, scene->GetRoot(), context); !read) {
+        m_log->Error(read.ErrorMessage());
+        return read;
+    }
+    m_pendingScene = std::move(scene);
+    SwitchWhenIdle();
+    return {};
+}
+
+void Runtime::SwitchWhenIdle() {
+    // A running routine may belong to the scene being left: freeing it inside its own body would pull the
+    // frame from under it, so the switch waits until the routine has suspended.
+    if (m_pendingScene != nullptr && !m_inFrame && !m_switching && m_resumingRoutines == 0) {
+        SwitchScene();
+    }
+}
+
+void Runtime::SwitchScene() {
+    m_switching = true;
+    while (m_pendingScene != nullptr) {
+        m_activeScene->GetRoot().DeliverDestroy();
+        DestroyMarked();
+        m_activeScene = std::move(m_pendingScene);
+        Node& root = m_activeScene->GetRoot();
+        root.MarkSceneRoot(this);
+        root.DeliverCreate();
+        const int index = m_activeScene->GetBuildIndex();
+        // Listeners added meanwhile wait for the next load; removed ones that have not run yet are skipped.
+        const std::vector<SceneLoadedListener> listeners = m_sceneLoadedListeners;
+        for (const SceneLoadedListener& listener : listeners) {
+            if (std::any_of(m_sceneLoadedListeners.begin(), m_sceneLoadedListeners.end(),
+                            [&](const SceneLoadedListener& l) { return l.id == listener.id; })) {
+                listener.callback(index);
+            }
+        }
+    }
+    m_switching = false;
+}
+
+int Runtime::AddSceneLoadedListener(std::function<void(int buildIndex)> listener) {
+    m_sceneLoadedListeners.push_back({m_nextListenerId, std::move(listener)});
+    return m_nextListenerId++;
+}
+
+void Runtime::RemoveSceneLoadedListener(int id) {
+    std::erase_if(m_sceneLoadedListeners, [id](const SceneLoadedListener& l) { return l.id == id; });
+}
+
+void Runtime::KeepAlive(Node& topLevelNode) {
+    assert(topLevelNode.GetParent() == nullptr);
+    if (topLevelNode.GetSceneRoot() == m_persistentRoot.get()) {
+        return;
+    }
+    m_persistentRoot->AdoptChild(topLevelNode.Detach());
+}
+
+Node& Runtime::CreateNode(std::string name, Node* parent) {
+    return (parent != nullptr ? *parent : m_activeScene->GetRoot()).CreateChild(std::move(name));
+}
+
+Result<Template> Runtime::LoadTemplate(std::string_view name) {
+    for (const Template& t : m_templates) {
+        if (t.name == name) {
+            return t;
+        }
+    }
+    const std::string file = "templates/" + std::string(name) + ".json";
+    if (std::find(m_templatesInProgress.begin(), m_templatesInProgress.end(), name) !=
+        m_templatesInProgress.end()) {
+        return Error{file + ": the template contains itself"};
+    }
+    Result<std::string> text = m_files->ReadAllText(m_options.assetsDir / file);
+    if (!text) {
+        return Error{"no template \"" + std::string(name) + "\" (" + file + ")"};
+    }
+    m_templatesInProgress.emplace_back(name);
+    const SceneReadContext context{*m_registry, *m_resources,
+                                   [this](std::string_view t) { return LoadTemplate(t); }};
+    Result<std::unique_ptr<Node>> prototype = ReadTemplateFile(text.Value(), file, context);
+    m_templatesInProgress.pop_back();
+    if (!prototype) {
+        return Error{prototype.ErrorMessage()};
+    }
+    auto data = std::make_shared<TemplateData>(TemplateData{std::string(name), std::move(prototype).Value()});
+    m_templates.push_back(Template{std::string(name), std::move(data)});
+    return m_templates.back();
+}
+
+Node& Runtime::Attach(NodeCopy copy, Node* parent) {
+    for (const std::string& type : copy.skippedTypes) {
+        m_log->Error("copy of \"" + copy.root->GetName() + "\": component type " + type +
+                     " is not registered and was left out");
+    }
+    Node& node = (parent != nullptr ? *parent : m_activeScene->GetRoot()).AdoptChild(std::move(copy.root));
+    node.DeliverCreate();
+    return node;
+}
+
+Result<Node*> Runtime::Instantiate(const Template& original, Node* parent) {
+    if (!original) {
+        return Error{"instantiate: the template is empty"};
+    }
+    return &Attach(CopyTree(*original.data->prototype, *m_registry), parent);
+}
+
+Node& Runtime::Instantiate(const Node& original, Node* parent) {
+    return Attach(CopyTree(original, *m_registry), parent);
+}
+
+namespace {
+void CollectBelow(Node& node, bool includeInactive, std::vector<Component*>& out) {
+    if (!includeInactive && (!node.IsActiveSelf() || node.IsMarkedForDestroy())) {
+        return;
+    }
+    for (const auto& component : node.GetComponents().subspan(1)) {
+        out.push_back(component.get());
+    }
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+        CollectBelow(node.GetChild(i), includeInactive, out);
+    }
+}
+} // namespace
+
+void Runtime::CollectComponents(bool includeInactive, std::vector<Component*>& out) {
+    out.clear();
+    CollectBelow(*m_persistentRoot, includeInactive, out);
+    CollectBelow(m_activeScene->GetRoot(), includeInactive, out);
+}
+
+std::span<Node* const> Runtime::CollectCanvasRoots() {
+    platform::CollectCanvasRoots(*m_persistentRoot, m_persistentCanvasRoots);
+    platform::CollectCanvasRoots(m_activeScene->GetRoot(), m_sceneCanvasRoots);
+    m_canvasRoots.clear();
+    std::merge(m_persistentCanvasRoots.begin(), m_persistentCanvasRoots.end(), m_sceneCanvasRoots.begin(),
+               m_sceneCanvasRoots.end(), std::back_inserter(m_canvasRoots), [](const Node* a, const Node* b) {
+                   return a->GetComponent<Canvas>()->GetSortOrder() <
+                          b->GetComponent<Canvas>()->GetSortOrder();
+               });
+    return m_canvasRoots;
+}
+
+void Runtime::ApplyScreenLayout() {
+    for (Node* node : CollectCanvasRoots()) {
+        node->GetComponent<Canvas>()->ApplyScreen(m_screenSize);
+    }
+}
+
+void Runtime::DispatchPointerEvents() {
+    ApplyScreenLayout();
+    m_pointerEvents->Process(*m_input, m_canvasRoots);
+}
+
+void Runtime::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+    m_audio = std::move(backend);
+}
+
+void Runtime::Step(float dt) {
+    m_inFrame = true;
+    ++m_frame;
+    m_deltaTime = dt;
+    m_time += static_cast<double>(dt);
+
+    m_input->BeginFrame();
+    DispatchPointerEvents();
+    m_audio->Advance(dt);
+
+    m_phase = Phase::Update;
+    CollectComponents(false, m_frameComponents);
+    for (Component* c : m_frameComponents) {
+        if (c->m_created && !c->m_started && !c->m_destroyed && c->IsActiveAndEnabled()) {
+            c->m_started = true;
+            c->OnStart();
+        }
+    }
+    CollectComponents(false, m_frameComponents);
+    for (Component* c : m_frameComponents) {
+        if (c->m_started && !c->m_destroyed && c->IsActiveAndEnabled()) {
+            c->OnUpdate(dt);
+        }
+    }
+
+    ResumeRoutines(Phase::Routines);
+    m_phase = Phase::Idle;
+    if (m_renderer != nullptr) {
+        m_renderer->RenderFrame(*this);
+    }
+    ResumeRoutines(Phase::EndOfFrame);
+    m_phase = Phase::Idle;
+
+    DestroyMarked();
+    m_inFrame = false;
+    if (m_pendingScene != nullptr) {
+        SwitchScene();
+    }
+}
+
+void Runtime::SetPaused(bool paused) {
+    m_paused = paused;
+    CollectComponents(true, m_pauseComponents);
+    for (Component* c : m_pauseComponents) {
+        if (c->m_created && !c->m_destroyed) {
+            c->OnPause(paused);
+        }
+    }
+}
+
+RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) {
+        return {};
+    }
+    const std::uint64_t id = m_nextRoutineId++;
+    m_routines.push_back({id, &owner, handle, m_frame, m_phase, false});
+    ResumeRoutine(m_routines.size() - 1);
+    SwitchWhenIdle();
+    return {id};
+}
+
+void Runtime::StopRoutine(RoutineHandle handle) {
+    for (RoutineEntry& entry : m_routines) {
+        if (entry.id == handle.id) {
+            entry.stopped = true;
+        }
+    }
+}
+
+bool Runtime::IsRoutineRunning(RoutineHandle handle) const {
+    return std::any_of(m_routines.begin(), m_routines.end(), [&](const RoutineEntry& e) {
+        return e.id == handle.id && !e.stopped && !e.owner->m_destroyed;
+    });
+}
+
+void Runtime::ResumeRoutine(std::size_t index) {
+    const Routine::Handle handle = m_routines[index].handle;
+    ++m_resumingRoutines;
+    handle.resume();
+    --m_resumingRoutines;
+    // The body may have started routines, so the entry is looked up again.
+    RoutineEntry& entry = m_routines[index];
+    entry.suspendedFrame = m_frame;
+    entry.suspendedIn = m_phase;
+    if (handle.done()) {
+        entry.stopped = true;
+    } else if (handle.promise().wait == RoutineWait::Seconds) {
+        handle.promise().wakeTime = m_time + handle.promise().seconds;
+    }
+}
+
+bool Runtime::IsDue(const RoutineEntry& entry, Phase phase) const {
+    const Routine::promise_type& promise = entry.handle.promise();
+    if (phase == Phase::EndOfFrame) {
+        return promise.wait == RoutineWait::EndOfFrame &&
+               !(entry.suspendedFrame == m_frame && entry.suspendedIn == Phase::EndOfFrame);
+    }
+    if (entry.suspendedFrame >= m_frame) {
+        return false;
+    }
+    return promise.wait == RoutineWait::NextFrame ||
+           (promise.wait == RoutineWait::Seconds && m_time >= promise.wakeTime);
+}
+
+void Runtime::ResumeRoutines(Phase phase) {
+    m_phase = phase;
+    for (std::size_t i = 0; i < m_routines.size(); ++i) {
+        RoutineEntry& entry = m_routines[i];
+        if (entry.owner->m_destroyed) {
+            entry.stopped = true;
+        }
+        if (!entry.stopped && IsDue(entry, phase)) {
+            ResumeRoutine(i);
+        }
+    }
+    SweepRoutines();
+}
+
+void Runtime::SweepRoutines() {
+    std::erase_if(m_routines, [](RoutineEntry& entry) {
+        if (entry.stopped || entry.owner->m_destroyed) {
+            entry.handle.destroy();
+            return true;
+        }
+        return false;
+    });
+}
+
+void Runtime::ScheduleDestroy(Node& node) {
+    m_destroyQueue.push_back(&node);
+}
+
+void Runtime::ScheduleComponentCleanup(Node& node) {
+    m_cleanupQueue.push_back(&node);
+}
+
+void Runtime::DestroyMarked() {
+    // Hooks first, for everything marked (hooks may mark more); nothing is freed until every hook ran.
+    for (std::size_t i = 0; i < m_destroyQueue.size(); ++i) {
+        m_destroyQueue[i]->DeliverDestroy();
+    }
+    SweepRoutines();
+    for (Node* node : m_cleanupQueue) {
+        node->RemoveDestroyedComponents();
+    }
+    m_cleanupQueue.clear();
+    // A node below another marked node goes with it.
+    std::erase_if(m_destroyQueue, [](const Node* node) {
+        for (const Node* n = node->GetParent(); n != nullptr; n = n->GetParent()) {
+            if (n->IsMarkedForDestroy()) {
+                return true;
+            }
+        }
+        return false;
+    });
+    for (Node* node : m_destroyQueue) {
+        node->Detach().reset();
+    }
+    m_destroyQueue.clear();
+}
+
+} // namespace platform
