@@ -17,10 +17,10 @@ function(mirabeck_library name)
   target_link_libraries(mirabeck_${name} PUBLIC mirabeck_options ${ARG_DEPS})
 endfunction()
 
-# mirabeck_tests(NAME DEPS <libraries>): one GoogleTest program of every .cpp in the current folder.
+# mirabeck_tests(NAME DEPS <libraries>): one GoogleTest program of every .cpp in the current folder and below.
 function(mirabeck_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} mirabeck_testing GTest::gtest_main GTest::gmock)
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
