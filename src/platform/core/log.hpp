@@ -13,7 +13,7 @@ struct LogEntry {
     std::string text;
 };
 
-// The host's information and error logs. Every line is kept in memory (tests read them back) and, when
+// The host's information and error logs. Recent lines are kept in memory (tests read them back) and, when
 // echo is on, written to stderr from the given level up.
 class Log {
 public:
@@ -27,11 +27,18 @@ public:
     }
     const std::vector<LogEntry>& Entries() const { return m_entries; }
     bool Contains(std::string_view fragment) const;
+    // True once an error was written since the last Clear, even if its line is no longer kept.
     bool HasErrors() const;
-    void Clear() { m_entries.clear(); }
+    void Clear() {
+        m_entries.clear();
+        m_errorWritten = false;
+    }
+
+    static constexpr std::size_t kKeptEntries = 8192;
 
 private:
     std::vector<LogEntry> m_entries;
+    bool m_errorWritten = false;
     bool m_echo = false;
     LogLevel m_echoMinimum = LogLevel::Info;
 };
