@@ -248,7 +248,8 @@ void Runtime::Step(float dt) {
             c->OnStart();
         }
     }
-    CollectComponents(false, m_frameComponents);
+    // The same list serves the updates: what OnStart adds or activates has not started, so it waits for
+    // the next frame either way.
     for (Component* c : m_frameComponents) {
         if (c->m_started && !c->m_destroyed && c->IsActiveAndEnabled()) {
             c->OnUpdate(dt);
