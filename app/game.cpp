@@ -133,8 +133,9 @@ int RunGame(const GameOptions& options) {
             exitCode = kExitFailed;
             break;
         }
-        if ((status == ScriptStatus::Finished && (!commands->empty() || headless) && !limit.frames &&
-             !limit.seconds) ||
+        // A script ends the run when it is done, unless a frame or time limit says how long to run.
+        const bool scriptDone = status == ScriptStatus::Finished && !commands->empty();
+        if ((scriptDone && !limit.frames && !limit.seconds) ||
             limit.Reached(runtime.GetFrameCount(), runtime.GetTime())) {
             break;
         }
