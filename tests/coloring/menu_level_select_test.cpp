@@ -13,7 +13,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "pretend/core/ptd_persister.hpp"
+#include "pretend/core/save/ptd_persister.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

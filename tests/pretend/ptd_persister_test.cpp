@@ -3,8 +3,8 @@
 #include "platform/io/files.hpp"
 #include "platform/io/json_record.hpp"
 #include "platform/scene/runtime.hpp"
-#include "pretend/core/ptd_persister.hpp"
-#include "pretend/core/ptd_system.hpp"
+#include "pretend/core/save/ptd_persister.hpp"
+#include "pretend/core/scene/ptd_system.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <gtest/gtest.h>

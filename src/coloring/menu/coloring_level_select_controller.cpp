@@ -8,7 +8,7 @@
 #include "core/scene_starter_interface.hpp"
 #include "core/vantor_engine.hpp"
 #include "platform/scene/runtime.hpp"
-#include "pretend/core/ptd_persister.hpp"
+#include "pretend/core/save/ptd_persister.hpp"
 
 #include <charconv>
 #include <string>

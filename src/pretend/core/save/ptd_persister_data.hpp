@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/fields.hpp"
-#include "pretend/core/save_keys.hpp"
-#include "pretend/core/save_object_data.hpp"
-#include "pretend/core/scene_data.hpp"
+#include "pretend/core/save/save_keys.hpp"
+#include "pretend/core/save/save_object_data.hpp"
+#include "pretend/core/save/scene_data.hpp"
 
 #include <string>
 #include <vector>

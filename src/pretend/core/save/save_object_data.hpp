@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/fields.hpp"
-#include "pretend/core/kv_data.hpp"
+#include "pretend/core/save/kv_data.hpp"
 
 #include <string>
 #include <string_view>

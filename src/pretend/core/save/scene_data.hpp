@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/fields.hpp"
-#include "pretend/core/save_object_data.hpp"
+#include "pretend/core/save/save_object_data.hpp"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "pretend/core/ptd_system.hpp"
+#include "pretend/core/scene/ptd_system.hpp"
 
 namespace Vantor::Pretend {
 

@@ -1,4 +1,4 @@
-#include "pretend/core/save_object_data.hpp"
+#include "pretend/core/save/save_object_data.hpp"
 
 #include "util/string_ext.hpp"
 

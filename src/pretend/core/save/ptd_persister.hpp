@@ -2,7 +2,7 @@
 
 #include "core/persister.hpp"
 #include "platform/core/component.hpp"
-#include "pretend/core/ptd_persister_data.hpp"
+#include "pretend/core/save/ptd_persister_data.hpp"
 
 #include <filesystem>
 #include <string_view>

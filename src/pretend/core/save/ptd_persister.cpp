@@ -1,4 +1,4 @@
-#include "pretend/core/ptd_persister.hpp"
+#include "pretend/core/save/ptd_persister.hpp"
 
 #include "platform/scene/runtime.hpp"
 #include "util/string_ext.hpp"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/fields.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "pretend/core/events/base_receiver_ev.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+
+namespace Vantor::Pretend {
+
+// Attaches the owner to a configured parent object, inside one of its rectangles.
+struct AttachEv : BaseReceiverEv {
+    void VisitFields(platform::FieldVisitor& v) {
+        BaseReceiverEv::VisitFields(v);
+        platform::Field(v, "m_parent", m_parent);
+        platform::Field(v, "m_parentArea", m_parentArea);
+        platform::Field(v, "m_onAttachedEv", m_onAttachedEv);
+    }
+
+    PtdObject* m_parent = nullptr;
+    platform::RectTransform* m_parentArea = nullptr;
+    BaseSenderEv m_onAttachedEv;
+};
+
+} // namespace Vantor::Pretend

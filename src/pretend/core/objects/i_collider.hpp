@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/fields.hpp"
+#include "platform/core/rect_transform.hpp"
+
+#include <string>
+#include <vector>
+
+namespace Vantor::Pretend {
+
+// A named rectangle of an object that drops are tested against.
+struct ColliderData {
+    ColliderData() = default;
+    ColliderData(std::string id, platform::RectTransform* area) : m_id(std::move(id)), m_area(area) {}
+
+    void VisitFields(platform::FieldVisitor& v) {
+        platform::Field(v, "m_id", m_id);
+        platform::Field(v, "m_area", m_area);
+    }
+
+    std::string m_id;
+    platform::RectTransform* m_area = nullptr;
+};
+
+class ICollider;
+
+// One overlapping pair: the dropped object's area and the area it was dropped on.
+struct OnCollideData {
+    ICollider* m_collider = nullptr;
+    ColliderData m_colliderData;
+    ICollider* m_otherCollider = nullptr;
+    ColliderData m_otherColliderData;
+};
+
+// An active component with collider areas.
+class ICollider {
+public:
+    virtual ~ICollider() = default;
+    virtual const std::vector<ColliderData>& GetColliders() const = 0;
+    virtual bool ShouldCollide(const OnCollideData& collideData) = 0;
+};
+
+} // namespace Vantor::Pretend

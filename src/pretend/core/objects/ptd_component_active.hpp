@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pretend/core/events/receiver_evs.hpp"
+#include "pretend/core/objects/ptd_component_base.hpp"
+
+#include <vector>
+
+namespace Vantor::Pretend {
+
+// A component that reacts to events. Its activation filters switch it on or off whether or not it is
+// active; a derived component calls this class's OnReceiveEvent first, then answers false while inactive,
+// then tests its own filters.
+class PtdComponentActive : public PtdComponentBase, public IActiveComponent {
+public:
+    void VisitFields(platform::FieldVisitor& v) override;
+
+    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void Reinit() override;
+    void OnLoaded() override;
+
+    bool GetIsActive() const override { return m_isActive; }
+    void SetIsActive(bool active) override { m_isActive = active; }
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Sends a sendable event through the scene controller, from this component's owner.
+    void BroadcastEvent(const BaseSenderEv& ev);
+
+protected:
+    IGameController* GetGameController() const { return m_gameController; }
+
+private:
+    bool m_isActive = true;
+    bool m_isInactive = false;
+    std::vector<ActivatorEv> m_activateEvs;
+    IGameController* m_gameController = nullptr;
+};
+
+} // namespace Vantor::Pretend

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/component.hpp"
+#include "pretend/core/objects/i_component.hpp"
+
+#include <string>
+
+namespace Vantor::Pretend {
+
+// The base of every pretend component: its id, its owner and empty lifecycle steps.
+class PtdComponentBase : public platform::Component, public IComponent {
+public:
+    const std::string& GetComponentId() const override { return m_componentId; }
+    void SetComponentId(std::string id) override { m_componentId = std::move(id); }
+    PtdObject* GetOwner() const override { return m_owner; }
+    void SetOwner(PtdObject* owner) override { m_owner = owner; }
+
+    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override {
+        (void)sceneStarter;
+        (void)gameController;
+    }
+    void OnAwakeGame() override {}
+    void OnStartGame() override {}
+    void Reinit() override {}
+    void OnLoaded() override {}
+
+    // A component that goes before its object leaves the object's lists.
+    void OnDestroy() override;
+
+private:
+    std::string m_componentId;
+    PtdObject* m_owner = nullptr;
+};
+
+} // namespace Vantor::Pretend

@@ -1,0 +1,230 @@
+#include "pretend/core/scene/ptd_game_controller.hpp"
+
+#include "core/game_persisters.hpp"
+#include "core/scene_starter_interface.hpp"
+#include "core/vantor_engine.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/ui/input.hpp"
+#include "pretend/core/controllers/ptd_collision_controller.hpp"
+#include "pretend/core/controllers/ptd_destruction_controller.hpp"
+#include "pretend/core/controllers/ptd_drawing_controller.hpp"
+#include "pretend/core/controllers/ptd_ground_controller.hpp"
+#include "pretend/core/controllers/ptd_layer_controller.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/ptd_persister.hpp"
+#include "pretend/core/scene/ptd_system.hpp"
+#include "util/string_ext.hpp"
+
+#include <algorithm>
+
+namespace Vantor::Pretend {
+
+PtdGameController::PtdGameController() = default;
+PtdGameController::~PtdGameController() = default;
+
+void PtdGameController::VisitFields(platform::FieldVisitor& v) {
+    platform::Field(v, "m_screenId", m_screenId);
+    platform::Field(v, "m_mainScreen", m_mainScreen);
+    platform::Field(v, "m_objectRoot", m_objectRoot);
+    platform::Field(v, "m_layerGroup", m_layerGroup);
+}
+
+void PtdGameController::OnPause(bool paused) {
+    if (paused && m_started) {
+        Save();
+    }
+}
+
+void PtdGameController::OnDestroy() {
+    for (PtdObject* obj : m_objects) {
+        obj->ForgetGameController();
+    }
+    m_objects.clear();
+    m_saveableObjects.clear();
+}
+
+void PtdGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
+    Core::VantorEngine* engine = sceneStarter.GetEngine();
+    if (engine != nullptr) {
+        m_ptdSystem = engine->GetSystem<PtdSystem>();
+        m_persisters = engine->GetSystem<Serialization::GamePersisters>();
+    }
+    m_persister = m_persisters != nullptr ? m_persisters->GetPersister<PtdPersister>() : nullptr;
+    if (m_persister != nullptr) {
+        m_persister->SetSceneData(m_screenId);
+    }
+}
+
+void PtdGameController::StartSceneController(Core::ISceneStarter& sceneStarter) {
+    InitObjectControllers();
+    InitObjects(sceneStarter);
+    StartGame();
+    m_started = true;
+}
+
+void PtdGameController::InitObjectControllers() {
+    m_controllers.push_back(std::make_unique<PtdCollisionController>(*this));
+    m_controllers.push_back(std::make_unique<PtdGroundController>(*this));
+    m_controllers.push_back(std::make_unique<PtdDestructionController>(*this));
+    m_controllers.push_back(std::make_unique<PtdLayerController>(m_layerGroup));
+    m_controllers.push_back(std::make_unique<PtdDrawingController>());
+}
+
+void PtdGameController::InitObjects(Core::ISceneStarter& sceneStarter) {
+    if (m_mainScreen == nullptr) {
+        return;
+    }
+    for (PtdObject* obj : m_mainScreen->GetComponentsInChildren<PtdObject>(true)) {
+        obj->Setup();
+        obj->OnAwakeGame();
+        Register(*obj);
+    }
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        m_objects[i]->InitObject(sceneStarter, *this);
+    }
+}
+
+void PtdGameController::Register(PtdObject& obj) {
+    // Save records and lookups ignore letter case, so "Cat" and "cat" would share one record.
+    if (GetObjectById(obj.GetObjectId()) != nullptr) {
+        GetRuntime()->GetLog().Error("ptd object with game object name = " + obj.GetNode().GetName() +
+                                     " already exists");
+        return;
+    }
+    m_objects.push_back(&obj);
+    if (obj.GetIsSaveable()) {
+        m_saveableObjects.push_back(&obj);
+    }
+}
+
+void PtdGameController::StartGame() {
+    Load();
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        m_objects[i]->OnStartGame();
+    }
+    for (const auto& controller : m_controllers) {
+        controller->OnStartGame();
+    }
+}
+
+void PtdGameController::Load() {
+    for (PtdObject* obj : m_saveableObjects) {
+        const SaveObjectData* stored =
+            m_persister != nullptr ? m_persister->GetObjectData(obj->GetObjectId()) : nullptr;
+        obj->OnLoad(stored != nullptr ? *stored : SaveObjectData(obj->GetObjectId()));
+    }
+}
+
+void PtdGameController::UpdateSceneController(float dt) {
+    for (const auto& controller : m_controllers) {
+        controller->UpdateController(dt);
+    }
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        m_objects[i]->UpdateObject(dt);
+    }
+    if (GetRuntime()->GetInput().GetKeyDown(platform::Key::S)) {
+        Save();
+    }
+}
+
+void PtdGameController::RetainComponent(IComponent& comp) {
+    if (auto* provider = dynamic_cast<IDataProvider*>(&comp)) {
+        m_dataProviders.push_back(provider);
+    }
+    for (const auto& controller : m_controllers) {
+        controller->RetainComponent(comp);
+    }
+}
+
+void PtdGameController::OnComponentProcessed(IComponentController& processor, IComponent& comp) {
+    for (const auto& controller : m_controllers) {
+        if (controller.get() != &processor) {
+            controller->OnProcessedComponent(comp);
+        }
+    }
+}
+
+void PtdGameController::BeginComponentInteraction(PtdObject& obj) {
+    for (const auto& controller : m_controllers) {
+        controller->BeginInteraction(obj);
+    }
+}
+
+void PtdGameController::ProcessComponentInteraction(PtdObject& obj) {
+    for (const auto& controller : m_controllers) {
+        controller->ProcessInteraction(obj);
+    }
+}
+
+void PtdGameController::BroadcastEvent(PtdObject& senderOwner, const BaseSenderEv& ev) {
+    if (!ev.IsSendable()) {
+        return;
+    }
+    if (m_deliveryDepth >= kMaxDeliveryDepth) {
+        GetRuntime()->GetLog().Error("pretend events nested deeper than " +
+                                     std::to_string(kMaxDeliveryDepth) + ", dropped " + ev.ToString() +
+                                     ", by " + senderOwner.GetObjectId());
+        return;
+    }
+    ++m_deliveryDepth;
+    // By index: an object may be forgotten while the event travels.
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        PtdObject& obj = *m_objects[i];
+        const EventScope scope = &obj == &senderOwner         ? EventScope::Internal
+                                 : obj.IsSibling(senderOwner) ? EventScope::Sibling
+                                                              : EventScope::Global;
+        obj.OnReceiveEvent(ev, scope);
+    }
+    --m_deliveryDepth;
+    if (m_deliveryDepth == 0 && !m_pendingScene.empty()) {
+        ToScene(std::exchange(m_pendingScene, {}));
+    }
+}
+
+void PtdGameController::ToScene(std::string_view sceneId) {
+    if (m_deliveryDepth > 0) {
+        m_pendingScene = sceneId;
+        return;
+    }
+    if (m_ptdSystem != nullptr && !m_ptdSystem->CanOpenScene(sceneId)) {
+        return;
+    }
+    Save();
+    for (const auto& controller : m_controllers) {
+        controller->OnExitGame();
+    }
+    if (const auto loaded = GetRuntime()->LoadScene(sceneId); !loaded) {
+        GetRuntime()->GetLog().Error(loaded.ErrorMessage());
+    }
+}
+
+PtdObject* PtdGameController::GetObjectById(std::string_view id) const {
+    const auto found = std::find_if(m_objects.begin(), m_objects.end(), [id](const PtdObject* obj) {
+        return StringExt::IsEqual(obj->GetObjectId(), id);
+    });
+    return found != m_objects.end() ? *found : nullptr;
+}
+
+void PtdGameController::ForgetObject(PtdObject& obj) {
+    std::erase(m_objects, &obj);
+    std::erase(m_saveableObjects, &obj);
+}
+
+void PtdGameController::Save() {
+    if (m_persister == nullptr) {
+        return;
+    }
+    m_persister->ClearSaveables();
+    for (PtdObject* obj : m_saveableObjects) {
+        if (obj->GetIsSaveable()) {
+            m_persister->SetObjectData(obj->OnSave());
+        }
+    }
+    m_persisters->SaveAll();
+}
+
+} // namespace Vantor::Pretend
