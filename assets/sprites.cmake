@@ -1,17 +1,23 @@
-# UI sprites: every SVG in src/sprites becomes ${MIRABECK_ASSETS_DIR}/resources/ui/<name>.png at the size
-# the SVG gives.
+# Sprites: every SVG directly in src/sprites becomes ${MIRABECK_ASSETS_DIR}/resources/ui/<name>.png; one in a
+# sub-folder keeps its folder, src/sprites/<folder>/<name>.svg giving resources/<folder>/<name>.png, so a
+# scene can load a whole folder as one set. Each is drawn at the size the SVG gives.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-file(GLOB sprite_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/sprites/*.svg)
-set(sprite_dir ${MIRABECK_ASSETS_DIR}/resources/ui)
+set(sprite_source_dir ${CMAKE_CURRENT_SOURCE_DIR}/src/sprites)
+file(GLOB_RECURSE sprite_sources CONFIGURE_DEPENDS RELATIVE ${sprite_source_dir} ${sprite_source_dir}/*.svg)
 set(sprite_outputs)
-foreach(source ${sprite_sources})
-  get_filename_component(sprite_name ${source} NAME_WE)
-  set(output ${sprite_dir}/${sprite_name}.png)
+foreach(relative ${sprite_sources})
+  get_filename_component(sprite_name ${relative} NAME_WE)
+  get_filename_component(folder ${relative} DIRECTORY)
+  if(folder STREQUAL "")
+    set(folder ui)
+  endif()
+  set(output_dir ${MIRABECK_ASSETS_DIR}/resources/${folder})
+  set(output ${output_dir}/${sprite_name}.png)
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${sprite_dir}
-    COMMAND ${RSVG_CONVERT} --format=png --output=${output} ${source}
-    DEPENDS ${source}
-    COMMENT "Drawing sprite ${sprite_name}")
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+    COMMAND ${RSVG_CONVERT} --format=png --output=${output} ${sprite_source_dir}/${relative}
+    DEPENDS ${sprite_source_dir}/${relative}
+    COMMENT "Drawing sprite ${folder}/${sprite_name}")
   list(APPEND sprite_outputs ${output})
 endforeach()
 add_custom_target(sprites DEPENDS ${sprite_outputs})
