@@ -10,6 +10,7 @@
 #include "platform/core/rect_transform.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/ui/input.hpp"
+#include "testing/scene_queries.hpp"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,7 +45,7 @@ protected:
     void Hold(const std::vector<std::string>& spots, float seconds) {
         std::vector<platform::Vector2> points;
         for (const std::string& spot : spots) {
-            points.push_back(MenuRig::ScreenCentre(rig.Find(spot)));
+            points.push_back(testsupport::ScreenCentre(rig.Find(spot)));
         }
         HoldAt(points, seconds);
     }

@@ -15,33 +15,13 @@
 #include "platform/scene/scene.hpp"
 #include "platform/ui/input.hpp"
 #include "pretend/core/register_components.hpp"
+#include "testing/scene_queries.hpp"
 #include "tween/register_components.hpp"
 #include "ui/register_components.hpp"
 
 #include <gtest/gtest.h>
 
 namespace Mirabeck::Coloring::Testing {
-
-namespace {
-
-platform::Node* FindBelow(platform::Node& node, std::string_view path) {
-    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
-        platform::Node& child = node.GetChild(i);
-        if (!child.IsActiveSelf()) {
-            continue;
-        }
-        const std::string full = child.GetPath();
-        if (full == path || full.ends_with("/" + std::string(path))) {
-            return &child;
-        }
-        if (platform::Node* found = FindBelow(child, path)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 PatchedAssets::PatchedAssets(std::string_view templateName, std::string_view text) {
     const std::filesystem::path built = testsupport::BuiltAssetsPath();
@@ -84,22 +64,13 @@ void MenuRig::Load(std::string_view scene) {
 }
 
 platform::Node& MenuRig::Find(std::string_view path) {
-    platform::Node* found = FindBelow(Runtime().GetPersistentRoot(), path);
-    if (found == nullptr) {
-        found = FindBelow(Runtime().GetActiveScene()->GetRoot(), path);
-    }
+    platform::Node* found = testsupport::FindActiveNode(Runtime(), path);
     EXPECT_NE(found, nullptr) << "no active node " << path;
     return found != nullptr ? *found : Runtime().GetPersistentRoot();
 }
 
-platform::Vector2 MenuRig::ScreenCentre(const platform::Node& node) {
-    platform::Vector2 corners[4];
-    node.GetRectTransform().GetWorldCorners(corners);
-    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-}
-
 void MenuRig::Tap(std::string_view path) {
-    const platform::Vector2 at = ScreenCentre(Find(path));
+    const platform::Vector2 at = testsupport::ScreenCentre(Find(path));
     Runtime().GetInput().PushTouchDown(0, at);
     Step();
     Runtime().GetInput().PushTouchUp(0, at);

@@ -49,7 +49,6 @@ public:
     platform::Node& Find(std::string_view path);
     // Presses and releases one finger at the centre of the node's screen rectangle.
     void Tap(std::string_view path);
-    static platform::Vector2 ScreenCentre(const platform::Node& node);
 
     Vantor::Serialization::GamePersisters& Persisters();
     Vantor::Audio::SfxManager& Sfx();

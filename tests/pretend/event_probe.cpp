@@ -1,0 +1,46 @@
+#include "event_probe.hpp"
+
+#include "platform/core/fields.hpp"
+
+#include <array>
+
+namespace Vantor::Pretend::Testing {
+
+std::vector<std::string>& ProbeJournal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+void EventProbe::VisitFields(platform::FieldVisitor& v) {
+    PtdComponentActive::VisitFields(v);
+    platform::Field(v, "m_label", m_label);
+    platform::Field(v, "m_listenEvs", m_listenEvs);
+    platform::Field(v, "m_answers", m_answers);
+}
+
+bool EventProbe::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!GetIsActive()) {
+        return false;
+    }
+    for (const BaseReceiverEv& filter : m_listenEvs) {
+        if (filter.Matches(ev, scope)) {
+            static constexpr std::array<const char*, 3> scopes{"Internal", "Global", "Sibling"};
+            ProbeJournal().push_back(m_label + " got " + ev.m_eventId + " " +
+                                     scopes[static_cast<int>(scope)]);
+            for (const BaseSenderEv& answer : m_answers) {
+                BroadcastEvent(answer);
+            }
+            ProbeJournal().push_back(m_label + " done " + ev.m_eventId);
+            return true;
+        }
+    }
+    return false;
+}
+
+void EventProbe::UpdateComponent(float dt) {
+    (void)dt;
+    ++m_updates;
+}
+
+} // namespace Vantor::Pretend::Testing
