@@ -20,10 +20,10 @@ Error Failure(std::string_view action, const fs::path& path, int error) {
     return Error{std::string(action) + " " + path.string() + ": " + std::strerror(error)};
 }
 
-bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
+bool WriteFully(FileSystemCalls& calls, int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t written = calls.Write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -45,17 +45,18 @@ fs::path TempPathFor(const fs::path& target) {
 }
 
 // Makes the rename itself durable; a folder that cannot be synced loses nothing already written.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(FileSystemCalls& calls, const fs::path& folder) {
+    const int fd = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+        calls.Sync(fd);
+        calls.Close(fd);
     }
 }
 
 } // namespace
 
-Files::Files(fs::path persistentDataPath) : m_dataPath(std::move(persistentDataPath)) {
+Files::Files(fs::path persistentDataPath, FileSystemCalls& calls)
+    : m_dataPath(std::move(persistentDataPath)), m_calls(&calls) {
     std::error_code ignored; // a folder that cannot be made shows up as an error on the first write
     fs::create_directories(m_dataPath, ignored);
 }
@@ -95,7 +96,7 @@ Result<void> Files::Delete(const fs::path& path) {
 
 Result<void> Files::Move(const fs::path& from, const fs::path& to) {
     const fs::path source = Resolve(from);
-    if (::rename(source.c_str(), Resolve(to).c_str()) != 0) {
+    if (m_calls->Rename(source.c_str(), Resolve(to).c_str()) != 0) {
         return Failure("cannot move", source, errno);
     }
     return {};
@@ -151,17 +152,17 @@ Result<void> Files::WriteAllText(const fs::path& path, std::string_view text) {
 Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
     const fs::path target = Resolve(path);
     const fs::path temp = TempPathFor(target);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = m_calls->Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         return Failure("cannot write", target, errno);
     }
-    bool ok = WriteFully(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = WriteFully(*m_calls, fd, bytes) && m_calls->Sync(fd) == 0;
     int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
+    if (m_calls->Close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (ok && m_calls->Rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
@@ -169,7 +170,7 @@ Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uin
         ::unlink(temp.c_str());
         return Failure("cannot write", target, error);
     }
-    SyncFolder(target.parent_path());
+    SyncFolder(*m_calls, target.parent_path());
     return {};
 }
 

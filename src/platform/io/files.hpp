@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/result.hpp"
+#include "platform/io/file_system_calls.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,8 +17,9 @@ namespace platform {
 // the old one), so a failed or interrupted write leaves the previous file as it was.
 class Files {
 public:
-    // Creates the folder when it is missing.
-    explicit Files(std::filesystem::path persistentDataPath);
+    // Creates the folder when it is missing. Writes go through `calls`, which must outlive the object.
+    explicit Files(std::filesystem::path persistentDataPath,
+                   FileSystemCalls& calls = FileSystemCalls::System());
 
     const std::filesystem::path& GetPersistentDataPath() const { return m_dataPath; }
     // $XDG_DATA_HOME/mirabeck-coloring, else ~/.local/share/mirabeck-coloring.
@@ -39,6 +41,7 @@ private:
     std::filesystem::path Resolve(const std::filesystem::path& path) const;
 
     std::filesystem::path m_dataPath;
+    FileSystemCalls* m_calls;
 };
 
 } // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/io/files.hpp"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <sys/resource.h>
 
@@ -158,6 +160,81 @@ TEST_F(FilesSizeLimit, AWriteThatRunsOutOfSpaceKeepsThePreviousFile) {
     EXPECT_EQ(files.ReadAllText("save.txt").Value(), "previous");
     EXPECT_EQ(Listing(m_root), std::vector<std::string>{"save.txt"});
 }
+
+// System calls that fail one kind of call with a given error, or write at most a few bytes a call.
+class InjectedCalls : public FileSystemCalls {
+public:
+    enum class Call { None, Open, Write, Sync };
+
+    InjectedCalls(Call failing, int error, std::size_t writeLimit)
+        : m_failing(failing), m_error(error), m_writeLimit(writeLimit) {}
+
+    int Open(const char* path, int flags, mode_t mode) override {
+        return Fails(Call::Open) ? -1 : FileSystemCalls::Open(path, flags, mode);
+    }
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
+        return Fails(Call::Write) ? -1 : FileSystemCalls::Write(fd, data, std::min(size, m_writeLimit));
+    }
+    int Sync(int fd) override { return Fails(Call::Sync) ? -1 : FileSystemCalls::Sync(fd); }
+
+private:
+    bool Fails(Call call) const {
+        if (call != m_failing) {
+            return false;
+        }
+        errno = m_error;
+        return true;
+    }
+
+    Call m_failing;
+    int m_error;
+    std::size_t m_writeLimit;
+};
+
+struct InjectedWrite {
+    const char* label;
+    InjectedCalls::Call failing;
+    int error;
+    std::size_t writeLimit;
+    const char* reason; // empty when the write succeeds
+};
+
+class FilesInjectedCalls : public FilesTest, public ::testing::WithParamInterface<InjectedWrite> {};
+
+TEST_P(FilesInjectedCalls, AFailedCallKeepsThePreviousFileAndShortWritesStillWriteItAll) {
+    const InjectedWrite& c = GetParam();
+    InjectedCalls calls(c.failing, c.error, c.writeLimit);
+    Files files(m_root, calls);
+    Files plain(m_root);
+    ASSERT_TRUE(plain.WriteAllText("save.txt", "previous").Ok());
+    std::string text(10000, ' ');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char>('a' + i % 26);
+    }
+
+    const auto result = files.WriteAllText("save.txt", text);
+    EXPECT_EQ(Listing(m_root), std::vector<std::string>{"save.txt"});
+    if (*c.reason == '\0') {
+        ASSERT_TRUE(result.Ok()) << result.ErrorMessage();
+        EXPECT_EQ(plain.ReadAllText("save.txt").Value(), text);
+        return;
+    }
+    ASSERT_FALSE(result.Ok());
+    EXPECT_NE(result.ErrorMessage().find("save.txt: "s + c.reason), std::string::npos)
+        << result.ErrorMessage();
+    EXPECT_EQ(plain.ReadAllText("save.txt").Value(), "previous");
+}
+
+constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, FilesInjectedCalls,
+    ::testing::Values(
+        InjectedWrite{"sync_fails", InjectedCalls::Call::Sync, EIO, kWhole, "Input/output error"},
+        InjectedWrite{"disk_full", InjectedCalls::Call::Write, ENOSPC, kWhole, "No space left on device"},
+        InjectedWrite{"access_refused", InjectedCalls::Call::Open, EACCES, kWhole, "Permission denied"},
+        InjectedWrite{"short_writes", InjectedCalls::Call::None, 0, 300, ""}),
+    [](const auto& param) { return std::string(param.param.label); });
 
 class FilesDefaultPath : public ::testing::Test {
 protected:
