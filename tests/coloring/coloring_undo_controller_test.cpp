@@ -166,6 +166,8 @@ TEST(ColoringUndoController, StoresThePreviousColourAfterTheGreyTest) {
         {{0.0f, 0.0f, 0.0f, 1.0f}, kWhite},
         {{0.5f, 0.5f, 0.5f, 0.0f}, kWhite},
         {{0.5f, 0.5f, 0.56f, 1.0f}, {0.5f, 0.5f, 0.56f, 1.0f}},
+        // Green and blue are each within 0.05 of red but 0.08 apart from each other.
+        {{0.5f, 0.46f, 0.54f, 1.0f}, {0.5f, 0.46f, 0.54f, 1.0f}},
         {{1.0f, 0.6f, 0.6f, 0.5f}, {1.0f, 0.6f, 0.6f, 1.0f}},
     };
     for (const PreviousCase& c : cases) {
