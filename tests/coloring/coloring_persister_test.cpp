@@ -24,12 +24,12 @@ protected:
         WritePicture("resources/toys/2.png", 2);
     }
 
-    ColoringPersister& Start() {
+    ColoringPersister& Start(std::vector<LevelData> catalogue = {{"pets", 3}, {"toys", 2}}) {
         platform::Node& node = m_runtime->CreateNode("Persisters");
         Vantor::Serialization::GamePersisters& system =
             node.AddComponent<Vantor::Serialization::GamePersisters>();
         ColoringPersister& persister = node.CreateChild("Coloring").AddComponent<ColoringPersister>();
-        persister.GetLevelDatas() = {{"pets", 3}, {"toys", 2}};
+        persister.GetLevelDatas() = std::move(catalogue);
         system.InitSystem();
         return persister;
     }
@@ -55,6 +55,11 @@ TEST_F(ProgressStore, FirstRunWritesAFreshRecordWithOneEntryPerPicture) {
     EXPECT_EQ(persister.GetCurrentLevelIndex(), 0);
     EXPECT_EQ(persister.GetCurrentGameIndex(), 0);
     EXPECT_FALSE(persister.GetIsToStickerScene());
+}
+
+TEST_F(ProgressStore, ASetWithANegativePictureCountAddsNoEntries) {
+    ColoringPersister& persister = Start({{"pets", 3}, {"broken", -4}, {"toys", 2}});
+    EXPECT_EQ(persister.GetData().IsFirstTime, std::vector<bool>(5, false));
 }
 
 struct StoredCase {
