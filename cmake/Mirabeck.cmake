@@ -23,7 +23,9 @@ function(mirabeck_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} mirabeck_testing GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  # Cases are named by their tables; a printed parameter would put its bytes (pointers among them) in the
+  # test names, which then change from build to build.
+  gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "MIRABECK_ASSETS=${MIRABECK_ASSETS_DIR}" DISCOVERY_TIMEOUT 60)
 endfunction()
 
