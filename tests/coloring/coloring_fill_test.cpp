@@ -45,6 +45,8 @@ const PaintCase kPaintCases[] = {
     {"NarrowOpenPicture", {"...", "...", "...", "...", "..."}, 1, 1, {"***", "***", "***", "***", "***"}},
     {"ThresholdGreyIsOutline", {"..d..", "..d.."}, 0, 0, {"**d..", "**d.."}},
     {"OneByteAboveThresholdIsLight", {"..l..", "##l##"}, 0, 1, {"*****", "##*##"}},
+    {"LightThroughGreenOnly", {"..g..", "##g##"}, 0, 1, {"*****", "##*##"}},
+    {"LightThroughBlueOnly", {"..b..", "##b##"}, 0, 1, {"*****", "##*##"}},
     {"SeedAtThresholdRefused", {".d."}, 1, 0, {".d."}},
     {"TransparentPaperIsLight", {"tt#", "..#"}, 0, 0, {"**#", "**#"}},
     {"SeedLeftOfTexture", {"..."}, -1, 0, {"..."}},
@@ -111,6 +113,19 @@ TEST(ColoringFill, KeptFillObjectStartsEveryFillAfresh) {
         const std::vector<std::string> left = ToArt(texture, paint);
         ASSERT_EQ(left[0].substr(0, 3), "**#") << between << " fills in between";
         ASSERT_EQ(left[1].substr(0, 3), "**#") << between << " fills in between";
+    }
+}
+
+// The buffers follow the picture's height as well as its width.
+TEST(ColoringFill, KeptFillObjectFollowsATallerPictureOfTheSameWidth) {
+    ColoringFill fill(SeededFrom(1));
+    for (const TextureType style : {TextureType::Solid, TextureType::Pencil, TextureType::Glitter}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        platform::Texture low = FromArt({"...", "..."});
+        fill.Fill(low, 1, 0, kBlue, style);
+        platform::Texture tall = FromArt({"...", "...", "...", "...", "..."});
+        fill.Fill(tall, 1, 0, kBlue, style);
+        EXPECT_EQ(ToArt(tall, kBlue), std::vector<std::string>(5, "***"));
     }
 }
 

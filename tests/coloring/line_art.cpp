@@ -9,12 +9,14 @@ namespace {
 
 using Bytes = std::array<std::uint8_t, 4>;
 
-const std::array<std::pair<char, Bytes>, 6> kPalette{{
+const std::array<std::pair<char, Bytes>, 8> kPalette{{
     {'#', {0, 0, 0, 255}},
     {'.', {255, 255, 255, 255}},
     {'r', {255, 150, 150, 255}},
     {'d', {102, 102, 102, 255}},
     {'l', {103, 0, 0, 255}},
+    {'g', {0, 103, 0, 255}},
+    {'b', {0, 0, 103, 255}},
     {'t', {255, 255, 255, 0}},
 }};
 
