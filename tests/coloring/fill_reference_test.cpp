@@ -19,6 +19,7 @@ const TextureType kStyles[] = {TextureType::Solid, TextureType::Pencil, TextureT
 
 // Taps the same places of two copies, one filled by the game's fill and one by the plain reference, and
 // requires the same bytes after every tap. One fill object serves every picture, as a canvas keeps it.
+// Styles take turns tap by tap across pictures, so a few taps a picture still try every style.
 class SameAsReference {
 public:
     void Compare(platform::Texture picture, int taps) {
@@ -28,8 +29,8 @@ public:
         for (int tap = 0; tap < taps; ++tap) {
             const int x = places.Range(0, picture.GetWidth());
             const int y = places.Range(0, picture.GetHeight());
-            const platform::Color paint = kPaints[tap % std::size(kPaints)];
-            const TextureType style = kStyles[(tap / std::size(kPaints)) % std::size(kStyles)];
+            const TextureType style = kStyles[m_seed % std::size(kStyles)];
+            const platform::Color paint = kPaints[(m_seed / std::size(kStyles)) % std::size(kPaints)];
             ++m_seed;
             m_fill.Fill(picture, x, y, paint, style);
             Testing::ReferenceFill(reference, x, y, paint, style, referenceSource);
