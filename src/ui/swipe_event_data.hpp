@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/core/fields.hpp"
 #include "platform/core/math.hpp"
+
+#include <array>
+#include <string_view>
 
 namespace Vantor::UI {
 
@@ -19,3 +23,7 @@ struct SwipeEventData {
 };
 
 } // namespace Vantor::UI
+
+template <> struct platform::EnumNames<Vantor::UI::SwipeAxis> {
+    static constexpr std::array<std::string_view, 2> names{"Horizontal", "Vertical"};
+};

@@ -1,6 +1,7 @@
 #include "pretend_rig.hpp"
 
 #include "app/components.hpp"
+#include "collider_probe.hpp"
 #include "event_probe.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
@@ -31,6 +32,7 @@ std::filesystem::path LinkedAssets(const testsupport::TempDir& dir) {
 PretendRig::PretendRig(platform::Vector2 screenSize) : m_runtime(LinkedAssets(m_assets), screenSize) {
     app::RegisterGameComponents(Runtime().GetRegistry());
     Runtime().GetRegistry().Register<EventProbe>("EventProbe");
+    Runtime().GetRegistry().Register<ColliderProbe>("ColliderProbe");
     ProbeJournal().clear();
 }
 

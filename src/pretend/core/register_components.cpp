@@ -1,6 +1,17 @@
 #include "pretend/core/register_components.hpp"
 
 #include "platform/scene/component_registry.hpp"
+#include "pretend/behaviours/alignment/ptd_allignable.hpp"
+#include "pretend/behaviours/alignment/ptd_stackable.hpp"
+#include "pretend/behaviours/cloning/ptd_cloneable.hpp"
+#include "pretend/behaviours/cloning/ptd_stack_cloner.hpp"
+#include "pretend/behaviours/cloning/ptd_tap_cloneable.hpp"
+#include "pretend/behaviours/cloning/ptd_tap_cloneable_core.hpp"
+#include "pretend/behaviours/pooling/ptd_poolable.hpp"
+#include "pretend/behaviours/pooling/ptd_respawnable.hpp"
+#include "pretend/core/destruction/ptd_destroyer.hpp"
+#include "pretend/core/drawing/ptd_canvas.hpp"
+#include "pretend/core/drawing/ptd_drawer.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/save/ptd_persister.hpp"
 #include "pretend/core/scene/ptd_game_controller.hpp"
@@ -15,6 +26,17 @@ void RegisterComponents(platform::ComponentRegistry& registry) {
     registry.Register<PtdObject>("PtdObject");
     registry.Register<PtdGameController>("PtdGameController");
     registry.Register<PtdScreenController>("PtdScreenController");
+    registry.Register<PtdDestroyer>("PtdDestroyer");
+    registry.Register<PtdCanvas>("PtdCanvas");
+    registry.Register<PtdDrawer>("PtdDrawer");
+    registry.Register<PtdPoolable>("PtdPoolable");
+    registry.Register<PtdRespawnable>("PtdRespawnable");
+    registry.Register<PtdCloneable>("PtdCloneable");
+    registry.Register<PtdTapCloneableCore>("PtdTapCloneableCore");
+    registry.Register<PtdTapCloneable>("PtdTapCloneable");
+    registry.Register<PtdStackCloner>("PtdStackCloner");
+    registry.Register<PtdAllignable>("PtdAllignable");
+    registry.Register<PtdStackable>("PtdStackable");
 }
 
 } // namespace Vantor::Pretend

@@ -2,18 +2,24 @@
 
 #include "pretend/core/scene/i_component_controller.hpp"
 
+#include <vector>
+
 namespace Vantor::Pretend {
 
 class IGameController;
+class IRespawnable;
 
-// The interaction controller of objects swallowed by destroyers and their return.
+// Brings destroyed objects that can respawn back: their components start over, then their respawn runs
+// until it ends, and the other controllers are told the object is done.
 class PtdDestructionController final : public IComponentController {
 public:
     explicit PtdDestructionController(IGameController& gameController) : m_gameController(gameController) {}
 
-    IGameController& GetGameController() const { return m_gameController; }
+    void RetainComponent(IComponent& comp) override;
+    void UpdateController(float dt) override;
 
 private:
+    std::vector<IRespawnable*> m_destroyables;
     IGameController& m_gameController;
 };
 

@@ -119,6 +119,11 @@ void PtdObject::OnLoad(const SaveObjectData& data) {
     for (IActiveComponent* active : m_activeComps) {
         dynamic_cast<IComponent&>(*active).OnLoaded();
     }
+    int destroyed = 0;
+    if (m_objectData.TryGetInt(SaveKeys::Destroyed, destroyed) && destroyed == 1) {
+        m_isDestroyed = true;
+        GetNode().SetActive(false);
+    }
     int x = 0;
     int y = 0;
     if (m_objectData.TryGetInt(SaveKeys::PosX, x) && m_objectData.TryGetInt(SaveKeys::PosY, y)) {
@@ -155,6 +160,13 @@ const SaveObjectData& PtdObject::OnSave() {
     m_objectData.InsertPair(KVData(std::string(SaveKeys::PosY), ToSavedInt(pos.y)));
     m_objectData.InsertPair(
         KVData(std::string(SaveKeys::Parent), m_parent != nullptr ? m_parent->m_objectId : ""));
+    // A swallowed object that nothing brings back stays gone on the next visit instead of reappearing
+    // full-size wherever its last position points.
+    if (m_isDestroyed) {
+        m_objectData.InsertPair(KVData(std::string(SaveKeys::Destroyed), 1));
+    } else {
+        m_objectData.RemovePair(SaveKeys::Destroyed);
+    }
     if (m_parent == nullptr) {
         m_objectData.RemovePair(SaveKeys::ColliderArea);
         m_objectData.RemovePair(SaveKeys::StickToOther);

@@ -21,5 +21,7 @@ inline constexpr std::string_view ArrayableSelectKey = "select_key";
 inline constexpr std::string_view LastPlayedTween = "last_tween";
 inline constexpr std::string_view PoolableRelease = "pool_release";
 inline constexpr std::string_view TappableIndex = "tap_idx";
+// Object key: "1" while the object is swallowed and has not come back.
+inline constexpr std::string_view Destroyed = "destroyed";
 
 } // namespace Vantor::Pretend::SaveKeys

@@ -1,0 +1,22 @@
+#include "pretend/behaviours/cloning/ptd_tap_cloneable.hpp"
+
+#include "pretend/behaviours/cloning/ptd_tap_cloneable_core.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+
+namespace Vantor::Pretend {
+
+void PtdTapCloneable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    PtdObject& owner = *GetOwner();
+    owner.InitGestureHandler();
+    owner.GetGestures()->SetTappable();
+    owner.GetGestures()->GetOnTapListeners().Add(UI::OnTap::Bind<&PtdTapCloneable::OnTapped>(*this));
+}
+
+void PtdTapCloneable::OnTapped(platform::Vector2 pos) {
+    if (GetIsActive() && m_controller != nullptr) {
+        m_controller->ClonedOnTarget(GetRectTransform(), pos);
+    }
+}
+
+} // namespace Vantor::Pretend

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pretend/core/objects/ptd_component_active.hpp"
+
+namespace Vantor::Pretend {
+
+class PtdTapCloneableCore;
+
+// A target area of a tap cloner: a tap on it drops a copy of the chosen sprite there.
+class PtdTapCloneable final : public PtdComponentActive {
+public:
+    std::string_view TypeName() const override { return "PtdTapCloneable"; }
+    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+
+    void InitController(PtdTapCloneableCore& controller) { m_controller = &controller; }
+
+private:
+    void OnTapped(platform::Vector2 pos);
+
+    PtdTapCloneableCore* m_controller = nullptr;
+};
+
+} // namespace Vantor::Pretend

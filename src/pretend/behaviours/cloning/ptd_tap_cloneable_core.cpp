@@ -1,0 +1,77 @@
+#include "pretend/behaviours/cloning/ptd_tap_cloneable_core.hpp"
+
+#include "platform/core/fields.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
+#include "pretend/behaviours/cloning/clone_sizing.hpp"
+#include "pretend/behaviours/cloning/ptd_tap_cloneable.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+
+#include <algorithm>
+
+namespace Vantor::Pretend {
+
+void PtdTapCloneableCore::VisitFields(platform::FieldVisitor& v) {
+    PtdComponentActive::VisitFields(v);
+    platform::Field(v, "m_tapCloneable", m_tapCloneable);
+    platform::Field(v, "m_reference", m_reference);
+    platform::Field(v, "m_spriteFolders", m_spriteFolders);
+    platform::Field(v, "m_maxCount", m_maxCount);
+    platform::Field(v, "m_cloneEvs", m_cloneEvs);
+    platform::Field(v, "m_undoEvs", m_undoEvs);
+    platform::Field(v, "m_spriteSelectedEv", m_spriteSelectedEv);
+    platform::Field(v, "m_hasClonedEv", m_hasClonedEv);
+    platform::Field(v, "m_clonedEv", m_clonedEv);
+    platform::Field(v, "m_hasUndoneEv", m_hasUndoneEv);
+    platform::Field(v, "m_undoneEv", m_undoneEv);
+}
+
+void PtdTapCloneableCore::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    m_pool.LoadSprites(GetRuntime()->GetResources(), m_spriteFolders);
+    m_pool.Prepare(*GetRuntime(), m_reference, &GetNode(), m_maxCount);
+    for (PtdTapCloneable* target : m_tapCloneable) {
+        if (target != nullptr) {
+            target->InitController(*this);
+        }
+    }
+    m_selectedSprite.reset();
+}
+
+bool PtdTapCloneableCore::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!GetIsActive()) {
+        return false;
+    }
+    for (const CloneableEv& clone : m_cloneEvs) {
+        if (clone.Matches(ev, scope)) {
+            m_selectedSprite = m_pool.FindSprite(ev.m_eventId);
+            m_selectedMaxSize = clone.m_maxSize;
+            m_nativeSizeRatio = clone.m_nativeSizeRatio;
+            BroadcastEvent(m_spriteSelectedEv);
+            return true;
+        }
+    }
+    const bool undo = std::any_of(m_undoEvs.begin(), m_undoEvs.end(),
+                                  [&](const BaseReceiverEv& filter) { return filter.Matches(ev, scope); });
+    if (undo && m_pool.UndoLatest() && m_hasUndoneEv) {
+        BroadcastEvent(m_undoneEv);
+    }
+    return undo;
+}
+
+void PtdTapCloneableCore::ClonedOnTarget(platform::RectTransform& area, platform::Vector2 pos) {
+    if (!m_pool.HasFree() || m_selectedSprite == nullptr) {
+        return;
+    }
+    platform::Image& copy = *m_pool.TakeFree();
+    ShowClone(copy, m_selectedSprite, m_nativeSizeRatio, m_selectedMaxSize);
+    copy.GetNode().SetParent(&area.GetNode(), true);
+    copy.GetRectTransform().SetAnchoredPosition(area.ScreenPointToLocalPoint(pos));
+    if (m_hasClonedEv) {
+        BroadcastEvent(m_clonedEv);
+    }
+}
+
+} // namespace Vantor::Pretend

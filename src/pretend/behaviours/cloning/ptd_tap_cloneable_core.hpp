@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/ui/image.hpp"
+#include "pretend/behaviours/cloning/clone_pool.hpp"
+#include "pretend/core/events/receiver_evs.hpp"
+#include "pretend/core/objects/ptd_component_active.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class RectTransform;
+class Sprite;
+} // namespace platform
+
+namespace Vantor::Pretend {
+
+class PtdTapCloneable;
+
+// An event chooses a sprite; each tap on one of the target areas then drops a copy of it at the tapped
+// point. Undo events hide the latest copy.
+class PtdTapCloneableCore final : public PtdComponentActive {
+public:
+    std::string_view TypeName() const override { return "PtdTapCloneableCore"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+
+    // Drops a copy of the selected sprite into area at a screen position.
+    void ClonedOnTarget(platform::RectTransform& area, platform::Vector2 pos);
+
+    const ClonePool& GetPool() const { return m_pool; }
+
+private:
+    std::vector<PtdTapCloneable*> m_tapCloneable;
+    platform::Image* m_reference = nullptr;
+    std::vector<std::string> m_spriteFolders;
+    int m_maxCount = 0;
+    std::vector<CloneableEv> m_cloneEvs;
+    std::vector<BaseReceiverEv> m_undoEvs;
+    BaseSenderEv m_spriteSelectedEv;
+    bool m_hasClonedEv = false;
+    BaseSenderEv m_clonedEv;
+    bool m_hasUndoneEv = false;
+    BaseSenderEv m_undoneEv;
+
+    ClonePool m_pool;
+    std::shared_ptr<platform::Sprite> m_selectedSprite;
+    float m_selectedMaxSize = 0.0f;
+    float m_nativeSizeRatio = 0.0f;
+};
+
+} // namespace Vantor::Pretend

@@ -1,0 +1,38 @@
+#include "pretend/core/controllers/ptd_destruction_controller.hpp"
+
+#include "pretend/core/objects/i_respawnable.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/i_game_controller.hpp"
+
+namespace Vantor::Pretend {
+
+void PtdDestructionController::RetainComponent(IComponent& comp) {
+    if (auto* respawnable = dynamic_cast<IRespawnable*>(&comp)) {
+        m_destroyables.push_back(respawnable);
+    }
+}
+
+void PtdDestructionController::UpdateController(float dt) {
+    for (IRespawnable* respawnable : m_destroyables) {
+        auto& comp = dynamic_cast<IComponent&>(*respawnable);
+        PtdObject& owner = *comp.GetOwner();
+        if (owner.GetIsInAction() || !owner.GetIsDestroyed()) {
+            continue;
+        }
+        if (!respawnable->GetHasRespawned()) {
+            respawnable->SetHasRespawned(true);
+            for (IComponent* each : owner.GetComponentSystem().Components()) {
+                each->Reinit();
+            }
+            continue;
+        }
+        if (respawnable->Respawn(dt)) {
+            continue;
+        }
+        respawnable->SetHasRespawned(false);
+        owner.SetIsDestroyed(false);
+        m_gameController.OnComponentProcessed(*this, comp);
+    }
+}
+
+} // namespace Vantor::Pretend

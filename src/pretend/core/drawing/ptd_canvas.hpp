@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/fields.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/ui/image.hpp"
+#include "pretend/core/objects/ptd_component_base.hpp"
+
+#include <vector>
+
+namespace Vantor::Pretend {
+
+// A drawing surface with a fixed set of dots, made once and then placed one after another.
+class PtdCanvas final : public PtdComponentBase {
+public:
+    std::string_view TypeName() const override { return "PtdCanvas"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+
+    // False when a dot, shown or not, already sits at that world position.
+    bool CanDraw(platform::Vector2 pos) const;
+    // Places the next dot at a world position; once all are used, the first again when recyclable,
+    // else the last one moves.
+    void Draw(platform::Vector2 pos, platform::Color color);
+
+    platform::RectTransform* GetCanvasArea() const { return m_canvasArea; }
+    const std::vector<platform::Image*>& GetRenderers() const { return m_renderers; }
+
+private:
+    platform::RectTransform* m_canvasArea = nullptr;
+    platform::Image* m_reference = nullptr;
+    platform::Vector2 m_size{16.0f, 16.0f};
+    int m_maxCapacity = 0;
+    bool m_isRecycleable = false;
+    std::vector<platform::Image*> m_renderers;
+    std::size_t m_curIdx = 0;
+};
+
+} // namespace Vantor::Pretend

@@ -1,0 +1,242 @@
+#include "event_probe.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input.hpp"
+#include "pretend/behaviours/cloning/ptd_cloneable.hpp"
+#include "pretend/behaviours/cloning/ptd_stack_cloner.hpp"
+#include "pretend/core/drawing/ptd_canvas.hpp"
+#include "pretend/core/events/collision_evs.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/ptd_game_controller.hpp"
+#include "pretend_rig.hpp"
+#include "testing/scene_queries.hpp"
+#include "util/rect_transform_extensions.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace Vantor::Pretend::Testing {
+namespace {
+
+namespace RTE = RectTransformExtensions;
+
+class Vanish : public ::testing::Test {
+protected:
+    Vanish() { rig.Load("Vanish"); }
+
+    ICollider& ColliderOf(std::string_view path) {
+        return *rig.Object(path).GetComponentSystem().GetComponent<ICollider>();
+    }
+    // What a drop of `dropped` on `hit` sends: straight to the hit object, then to everyone.
+    void Drop(std::string_view dropped, std::string_view hit, std::string eventId) {
+        ICollider& own = ColliderOf(dropped);
+        ICollider& other = ColliderOf(hit);
+        const CollisionSenderEv ev(
+            BaseSenderEv(std::move(eventId)),
+            OnCollideData{&own, own.GetColliders()[0], &other, other.GetColliders()[0]});
+        rig.Object(hit).OnReceiveEvent(ev, EventScope::Internal);
+        rig.Controller().BroadcastEvent(rig.Object(dropped), ev);
+    }
+    void Send(std::string eventId) {
+        rig.Controller().BroadcastEvent(rig.Object("Canvas/Main/Stats"), BaseSenderEv(std::move(eventId)));
+    }
+    int Journaled(std::string_view line) {
+        return static_cast<int>(std::count(ProbeJournal().begin(), ProbeJournal().end(), line));
+    }
+    void StepSeconds(float seconds) { rig.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    PretendRig rig;
+};
+
+constexpr const char* kCat = "Canvas/Main/Drawer/StickerPanel/Tray/Cat";
+constexpr const char* kBall = "Canvas/Main/Drawer/StickerPanel/Tray/Ball";
+constexpr const char* kBin = "Canvas/Main/Bin";
+
+TEST_F(Vanish, TheBinSwallowsADroppedStickerWhichRespawnsInItsTraySlot) {
+    platform::Node& cat = rig.Node(kCat);
+    platform::Node& tray = *cat.GetParent();
+    const platform::Vector2 slot = RTE::Pos(cat.GetRectTransform());
+    Drop(kCat, kBin, "ev_tobin");
+    StepSeconds(0.3f);
+    rig.Step();
+    EXPECT_EQ(cat.GetParent(), &rig.Node(kBin));
+    EXPECT_NEAR(RTE::X(cat.GetRectTransform()), 0.0f, 0.01f);
+    EXPECT_NEAR(RTE::Y(cat.GetRectTransform()), 100.0f, 0.01f);
+    EXPECT_EQ(RTE::Scale(cat.GetRectTransform()), (platform::Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(Journaled("Stats got ev_binned Global"), 1);
+
+    StepSeconds(1.5f + 0.5f);
+    rig.Step(2);
+    EXPECT_FALSE(rig.Object(kCat).GetIsDestroyed());
+    EXPECT_EQ(cat.GetParent(), &tray);
+    EXPECT_EQ(cat.GetSiblingIndex(), 0u);
+    EXPECT_EQ(RTE::Pos(cat.GetRectTransform()), slot);
+    EXPECT_EQ(RTE::Scale(cat.GetRectTransform()), (platform::Vector2{1.0f, 1.0f}));
+    EXPECT_EQ(Journaled("Stats got ev_binned Global"), 1);
+}
+
+TEST_F(Vanish, ADestroyerSwallowsOnlyWhatIsDroppedOnItAndNeverItself) {
+    Drop(kBin, kCat, "ev_tobin");
+    Drop(kCat, "Canvas/Main/Shelf", "ev_tobin");
+    StepSeconds(0.5f);
+    EXPECT_EQ(rig.Node(kBin).GetParent(), &rig.Node("Canvas/Main"));
+    EXPECT_FALSE(rig.Object(kCat).GetIsDestroyed());
+    EXPECT_FALSE(rig.Object(kBin).GetIsDestroyed());
+    EXPECT_EQ(Journaled("Stats got ev_binned Global"), 0);
+}
+
+TEST_F(Vanish, ASwallowedObjectThatNothingBringsBackStaysGoneOnTheNextVisit) {
+    PtdObject& ball = rig.Object(kBall);
+    Drop(kBall, kBin, "ev_tobin");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(ball.GetIsDestroyed());
+    rig.Controller().ToScene("Away");
+    rig.Step();
+    rig.Load("Vanish");
+    EXPECT_TRUE(rig.Object(kBall).GetIsDestroyed());
+    EXPECT_FALSE(rig.Node(kBall).IsActiveSelf());
+}
+
+TEST_F(Vanish, ThePoolReleasesInOrderAndTakesBackAnyBinnedItem) {
+    auto apple = [&](int i) -> platform::Node& {
+        return rig.Node("Canvas/Main/Tree/Apples/Apple" + std::to_string(i));
+    };
+    EXPECT_FALSE(apple(1).IsActiveSelf());
+    for (int i = 0; i < 4; ++i) {
+        Send("tree_tap");
+    }
+    EXPECT_EQ(ProbeJournal(),
+              (std::vector<std::string>{"Stats got apple1_out Global", "Stats done apple1_out",
+                                        "Stats got apple2_out Global", "Stats done apple2_out",
+                                        "Stats got apple3_out Global", "Stats done apple3_out",
+                                        "Stats got tree_empty Global", "Stats done tree_empty"}));
+    ProbeJournal().clear();
+    apple(2).GetRectTransform().SetAnchoredPosition({500.0f, 500.0f});
+    Drop("Canvas/Main/Tree/Apples/Apple2", kBin, "ev_tobin");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(apple(2).IsActiveSelf()) << "back in the tree, waiting hidden";
+    EXPECT_EQ(RTE::Pos(apple(2).GetRectTransform()), (platform::Vector2{0.0f, 50.0f}));
+    EXPECT_EQ(apple(2).GetParent(), &rig.Node("Canvas/Main/Tree/Apples"));
+    EXPECT_EQ(Journaled("Stats got apple_back Global"), 1);
+
+    ProbeJournal().clear();
+    Send("tree_tap");
+    EXPECT_EQ(Journaled("Stats got apple2_out Global"), 1);
+    EXPECT_TRUE(apple(2).IsActiveSelf());
+
+    rig.Runtime().GetInput().PushKeyDown(platform::Key::S);
+    rig.Step();
+    const std::string saved = rig.ReadData("ptddata.txt");
+    EXPECT_NE(saved.find(R"({"k":"pool_release0","v":"Apple1"},{"k":"pool_release0","v":"Apple3"},)"
+                         R"({"k":"pool_release0","v":"Apple2"})"),
+              std::string::npos)
+        << saved;
+    ProbeJournal().clear();
+    rig.Controller().ToScene("Away");
+    rig.Step();
+    rig.Load("Vanish");
+    EXPECT_TRUE(apple(1).IsActiveSelf() && apple(2).IsActiveSelf() && apple(3).IsActiveSelf());
+    EXPECT_TRUE(ProbeJournal().empty()) << "loading sends no release events";
+    Send("tree_tap");
+    EXPECT_TRUE(ProbeJournal().empty()) << "all three are out";
+}
+
+struct TrailCase {
+    const char* board;
+    std::size_t shownDots;
+};
+
+class Trail : public Vanish, public ::testing::WithParamInterface<TrailCase> {};
+
+TEST_P(Trail, ACrayonDraggedOverABoardLeavesDotsOfItsInk) {
+    PtdObject& crayon = rig.Object("Canvas/Main/CrayonRed");
+    platform::Node& board = rig.Node(std::string("Canvas/Main/") + GetParam().board + "/Surface");
+    const platform::Vector2 centre = testsupport::ScreenCentre(board);
+    platform::Vector2 tipOffset = crayon.GetRootTransform().GetPosition() -
+                                  rig.Node("Canvas/Main/CrayonRed/Tip").GetRectTransform().GetPosition();
+    rig.Controller().BeginComponentInteraction(crayon);
+    for (int frame = 0; frame < 60; ++frame) {
+        const float t = static_cast<float>(frame) / 60.0f;
+        const float wobble = frame % 20 == 0 ? 0.0f : 1.0f; // a pause at the same spot now and then
+        crayon.GetRootTransform().SetPosition(centre + tipOffset +
+                                              platform::Vector2{(t - 0.5f) * 150.0f * wobble, 0.0f});
+        rig.Step();
+    }
+    rig.Controller().ProcessComponentInteraction(crayon);
+    rig.Step(5);
+
+    const auto& dots = board.GetComponent<PtdCanvas>()->GetRenderers();
+    std::set<std::pair<float, float>> spots;
+    std::size_t shown = 0;
+    for (const platform::Image* dot : dots) {
+        if (dot->GetNode().IsActiveSelf()) {
+            ++shown;
+            EXPECT_EQ(dot->GetColor().r, 1.0f);
+            EXPECT_EQ(dot->GetColor().g, 0.0f);
+            const platform::Vector2 at = dot->GetRectTransform().GetPosition();
+            spots.insert({at.x, at.y});
+        }
+    }
+    if (GetParam().shownDots == 0) {
+        EXPECT_EQ(shown, 0u);
+    } else if (GetParam().shownDots == 3) {
+        EXPECT_EQ(shown, 3u) << "three dots, recycled";
+    } else {
+        EXPECT_GE(shown, 30u);
+        EXPECT_LE(shown, 60u);
+    }
+    EXPECT_EQ(spots.size(), shown) << "no two dots at one point";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Trail,
+                         ::testing::Values(TrailCase{"Chalkboard", 60}, TrailCase{"SmallBoard", 3},
+                                           TrailCase{"EmptyBoard", 0}),
+                         [](const ::testing::TestParamInfo<TrailCase>& param) { return param.param.board; });
+
+TEST_F(Vanish, CloneCloneUndoCloneShowsTheSameCopyAgain) {
+    const auto& pool = rig.Node("Canvas/Main/FlowerBed").GetComponent<PtdCloneable>()->GetPool();
+    Send("flower_3");
+    Send("flower_1");
+    ASSERT_EQ(pool.GetShown().size(), 2u);
+    platform::Image* second = pool.GetShown().back();
+    EXPECT_EQ(second->GetSprite()->name, "flower_1");
+    const platform::Vector2 size = RTE::Size(second->GetRectTransform());
+    EXPECT_FLOAT_EQ(std::max(size.x, size.y), 120.0f);
+    Send("spade_dig");
+    EXPECT_FALSE(second->GetNode().IsActiveSelf());
+    Send("flower_2");
+    EXPECT_EQ(pool.GetShown().back(), second);
+    EXPECT_TRUE(second->GetNode().IsActiveSelf());
+    for (int i = 0; i < 5; ++i) {
+        Send("flower_4");
+    }
+    EXPECT_EQ(pool.GetShown().size(), 5u) << "five copies, the template among them";
+    EXPECT_EQ(Journaled("Stats got flower_grown Global"), 6) << "none once the five are out";
+}
+
+TEST_F(Vanish, TappingTheConeEatsTheOldestScoopAndTheRestGlideDown) {
+    auto& cloner = *rig.Node("Canvas/Main/IceCream/Cone/Stack").GetComponent<PtdStackCloner>();
+    Send("scoop_pink");
+    Send("scoop_choc");
+    Send("scoop_nothing");
+    Send("scoop_mint");
+    ASSERT_EQ(cloner.GetStacking().size(), 3u);
+    const platform::Image* choc = cloner.GetStacking()[1];
+    const platform::Vector2 at = testsupport::ScreenCentre(rig.Node("Canvas/Main/IceCream/Cone/Stack"));
+    rig.Runtime().GetInput().PushTouchDown(0, at);
+    rig.Step();
+    rig.Runtime().GetInput().PushTouchUp(0, at);
+    rig.Step();
+    ASSERT_EQ(cloner.GetStacking().size(), 2u);
+    EXPECT_EQ(cloner.GetStacking()[0], choc);
+    StepSeconds(0.3f);
+    EXPECT_EQ(RTE::Pos(choc->GetRectTransform()),
+              RTE::Pos(rig.Node("Canvas/Main/IceCream/Cone/Stack").GetRectTransform()));
+}
+
+} // namespace
+} // namespace Vantor::Pretend::Testing
