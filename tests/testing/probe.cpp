@@ -33,6 +33,9 @@ void Probe::Note(std::string_view hook) {
     if (m_journal != nullptr) {
         m_journal->push_back(std::string(hook) + " " + GetNode().GetName());
     }
+    if (onHook) {
+        onHook(*this, hook);
+    }
 }
 
 void RegisterProbe(platform::ComponentRegistry& registry, Journal& journal) {

@@ -54,6 +54,8 @@ public:
     std::string targetPathAtCreate;
     // Runs in OnUpdate once, then is cleared.
     std::function<void(Probe&)> onUpdate;
+    // Runs after every hook is noted, with the hook's journal word ("Enable", "Update", ...).
+    std::function<void(Probe&, std::string_view hook)> onHook;
 
 private:
     void Note(std::string_view hook);

@@ -61,6 +61,9 @@ void Node::SetActive(bool active) {
 // Brings OnEnable/OnDisable of this subtree in line with what is now active and enabled.
 void Node::RefreshLive() {
     ForEachInSnapshot([](Node& node) {
+        if (node.IsBeingDestroyed()) {
+            return; // its OnDisable comes with its destruction
+        }
         for (std::size_t i = 0; i < node.m_components.size(); ++i) {
             Component& c = *node.m_components[i];
             if (!c.m_created || c.m_destroyed) {
@@ -232,6 +235,9 @@ Component& Node::AttachComponent(std::unique_ptr<Component> component, bool noti
 
 void Node::DeliverCreate() {
     ForEachInSnapshot([](Node& node) {
+        if (node.IsBeingDestroyed()) {
+            return; // destroyed before it was made: no hooks at all
+        }
         for (std::size_t i = 0; i < node.m_components.size(); ++i) {
             Component& c = *node.m_components[i];
             if (c.m_created) {
@@ -270,12 +276,16 @@ void Node::Destroy() {
     m_markedForDestroy = true;
     if (m_runtime != nullptr) {
         m_runtime->ScheduleDestroy(*this);
-        return;
     }
-    DeliverDestroy();
-    if (m_parent != nullptr) {
-        m_parent->TakeChild(*this).reset();
+}
+
+bool Node::IsBeingDestroyed() const {
+    for (const Node* n = this; n != nullptr; n = n->m_parent) {
+        if (n->m_markedForDestroy) {
+            return true;
+        }
     }
+    return false;
 }
 
 void Node::DestroyComponent(Component& component) {
@@ -290,8 +300,6 @@ void Node::DestroyComponent(Component& component) {
     }
     if (m_runtime != nullptr) {
         m_runtime->ScheduleComponentCleanup(*this);
-    } else {
-        RemoveDestroyedComponents();
     }
 }
 
@@ -300,13 +308,61 @@ void Node::RemoveDestroyedComponents() {
                   [](const auto& c) { return c->m_destroyed && c->TypeName() != "RectTransform"; });
 }
 
+void Node::FlushDestroyed() {
+    std::vector<Node*> marked;
+    // The hooks may mark more nodes; hooks run once per component, so rounds repeat until none is new.
+    std::size_t hooked = 0;
+    do {
+        hooked = marked.size();
+        marked.clear();
+        ForEachDepthFirst([&marked](Node& n) {
+            if (n.m_markedForDestroy) {
+                marked.push_back(&n);
+            }
+        });
+        for (Node* n : marked) {
+            n->DeliverDestroy();
+        }
+    } while (marked.size() != hooked);
+    std::erase(marked, this);
+    std::vector<Node*> withDestroyedComponents;
+    ForEachDepthFirst([&withDestroyedComponents](Node& n) {
+        if (std::any_of(n.m_components.begin(), n.m_components.end(),
+                        [](const auto& c) { return c->m_destroyed; })) {
+            withDestroyedComponents.push_back(&n);
+        }
+    });
+    FreeDestroyed(marked, withDestroyedComponents);
+}
+
+void Node::FreeDestroyed(std::vector<Node*>& marked, std::vector<Node*>& withDestroyedComponents) {
+    for (Node* node : withDestroyedComponents) {
+        node->RemoveDestroyedComponents();
+    }
+    withDestroyedComponents.clear();
+    // A node below another marked node goes with it.
+    std::erase_if(marked, [](const Node* node) {
+        return node->m_parent != nullptr && node->m_parent->IsBeingDestroyed();
+    });
+    for (Node* node : marked) {
+        node->Detach().reset();
+    }
+    marked.clear();
+}
+
 void Node::MarkSceneRoot(Runtime* runtime) {
     m_sceneRoot = true;
     SetRuntime(runtime);
 }
 
 void Node::SetRuntime(Runtime* runtime) {
-    ForEachDepthFirst([runtime](Node& n) { n.m_runtime = runtime; });
+    ForEachDepthFirst([runtime](Node& n) {
+        const bool joins = runtime != nullptr && n.m_runtime != runtime;
+        n.m_runtime = runtime;
+        if (joins && n.m_markedForDestroy) {
+            runtime->ScheduleDestroy(n); // marked outside, freed with this runtime's next frame
+        }
+    });
 }
 
 } // namespace platform

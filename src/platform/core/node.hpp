@@ -117,11 +117,22 @@ public:
         return nullptr;
     }
 
-    // Marks the node for destruction at the end of the frame (at once outside a runtime).
+    // Marks the node, and so everything below it, for destruction. Nothing is freed at once, so a hook or
+    // listener may destroy any node, its own included. From the mark on the subtree gets no OnEnable,
+    // OnStart, OnUpdate or pointer event; its OnDisable and OnDestroy run and it is freed at the end of the
+    // frame, or in FlushDestroyed() for a tree outside a runtime.
     void Destroy();
     bool IsMarkedForDestroy() const { return m_markedForDestroy; }
-    // Destroys one component at the end of the frame.
+    // Marked itself or below a marked node.
+    bool IsBeingDestroyed() const;
+    // Runs the component's OnDisable and OnDestroy now and removes it with the marked nodes.
     void DestroyComponent(Component& component);
+    // What a runtime does at the end of each frame, for a tree built outside one (tests): the destruction
+    // hooks of every marked node below this one, then freeing them and the destroyed components. This node
+    // itself stays even when marked: its owner frees it.
+    void FlushDestroyed();
+    // Frees the marked nodes and removes destroyed components once their hooks have run.
+    static void FreeDestroyed(std::vector<Node*>& marked, std::vector<Node*>& withDestroyedComponents);
 
     Runtime* GetRuntime() const { return m_runtime; }
 
@@ -142,7 +153,7 @@ public:
 
 private:
     // Hooks may move or add nodes while they run (a component keeping its node alive, say), so hook walks
-    // visit the subtree as it was when the walk began.
+    // visit the subtree as it was when the walk began; destruction frees nothing before the walk is over.
     template <class F> void ForEachInSnapshot(F&& f) {
         std::vector<Node*> nodes;
         ForEachDepthFirst([&nodes](Node& n) { nodes.push_back(&n); });

@@ -197,6 +197,13 @@ void CollectBelow(Node& node, bool includeInactive, std::vector<Component*>& out
 }
 } // namespace
 
+bool Runtime::IsRunnable(const Component& c) const {
+    // Nodes marked before the frame are not collected; the ancestor walk is only needed once a hook of
+    // this frame has marked one.
+    return !c.m_destroyed && c.IsActiveAndEnabled() &&
+           (m_destroyQueue.empty() || !c.m_node->IsBeingDestroyed());
+}
+
 void Runtime::CollectComponents(bool includeInactive, std::vector<Component*>& out) {
     out.clear();
     CollectBelow(*m_persistentRoot, includeInactive, out);
@@ -243,7 +250,7 @@ void Runtime::Step(float dt) {
     m_phase = Phase::Update;
     CollectComponents(false, m_frameComponents);
     for (Component* c : m_frameComponents) {
-        if (c->m_created && !c->m_started && !c->m_destroyed && c->IsActiveAndEnabled()) {
+        if (c->m_created && !c->m_started && IsRunnable(*c)) {
             c->m_started = true;
             c->OnStart();
         }
@@ -251,7 +258,7 @@ void Runtime::Step(float dt) {
     // The same list serves the updates: what OnStart adds or activates has not started, so it waits for
     // the next frame either way.
     for (Component* c : m_frameComponents) {
-        if (c->m_started && !c->m_destroyed && c->IsActiveAndEnabled()) {
+        if (c->m_started && IsRunnable(*c)) {
             c->OnUpdate(dt);
         }
     }
@@ -374,23 +381,7 @@ void Runtime::DestroyMarked() {
         m_destroyQueue[i]->DeliverDestroy();
     }
     SweepRoutines();
-    for (Node* node : m_cleanupQueue) {
-        node->RemoveDestroyedComponents();
-    }
-    m_cleanupQueue.clear();
-    // A node below another marked node goes with it.
-    std::erase_if(m_destroyQueue, [](const Node* node) {
-        for (const Node* n = node->GetParent(); n != nullptr; n = n->GetParent()) {
-            if (n->IsMarkedForDestroy()) {
-                return true;
-            }
-        }
-        return false;
-    });
-    for (Node* node : m_destroyQueue) {
-        node->Detach().reset();
-    }
-    m_destroyQueue.clear();
+    Node::FreeDestroyed(m_destroyQueue, m_cleanupQueue);
 }
 
 } // namespace platform

@@ -136,7 +136,7 @@ public:
     // Null draws nothing (plain headless runs and tests).
     void SetFrameRenderer(FrameRenderer* renderer) { m_renderer = renderer; }
 
-    // Destroys the node at the end of the frame; a node already gone is skipped.
+    // Destroys the node at the end of the frame (Node::Destroy() calls it).
     void ScheduleDestroy(Node& node);
     // Removes the node's destroyed components at the end of the frame.
     void ScheduleComponentCleanup(Node& node);
@@ -159,6 +159,8 @@ private:
     // Fills out with the components of the kept-alive nodes, then the scene's, in hierarchy order; without
     // includeInactive, inactive subtrees and nodes marked for destruction are left out.
     void CollectComponents(bool includeInactive, std::vector<Component*>& out);
+    // Started or updated this frame: alive, active and enabled, and not marked for destruction.
+    bool IsRunnable(const Component& c) const;
     void DispatchPointerEvents();
     void ResumeRoutine(std::size_t index);
     void ResumeRoutines(Phase phase);

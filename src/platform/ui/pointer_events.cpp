@@ -78,10 +78,7 @@ void PointerEventSystem::Process(const Input& input, std::span<Node* const> canv
             } else {
                 m_presses.push_back(press);
             }
-            if (target != nullptr) {
-                target->Dispatch(PointerEventType::Down,
-                                 {touch.fingerId, touch.position, {}, touch.position});
-            }
+            Send(press, PointerEventType::Down, {touch.fingerId, touch.position, {}, touch.position});
             continue;
         }
         Press* press = Find(touch.fingerId);
@@ -97,9 +94,10 @@ void PointerEventSystem::Process(const Input& input, std::span<Node* const> canv
 }
 
 void PointerEventSystem::Send(const Press& press, PointerEventType type, const PointerEventData& data) {
-    // Checked before every event: a listener of the previous one may have destroyed the dispatcher.
-    // No shared copy is held during the dispatch, so the dispatcher can still see itself destroyed.
-    if (PointerEvents* target = press.target.lock().get()) {
+    // Checked before every event: a listener of the previous one may have destroyed the dispatcher's node,
+    // which then hears nothing more (not even the click of the press that destroyed it).
+    PointerEvents* target = press.target.lock().get();
+    if (target != nullptr && !target->GetNode().IsBeingDestroyed()) {
         target->Dispatch(type, data);
     }
 }

@@ -66,6 +66,7 @@ private:
 // the nearest dispatcher on it or its ancestors: Down. Once it moves farther than the drag threshold from
 // where it was pressed: BeginDrag, then Drag whenever it moves. On release: Up, then Click when it never
 // dragged and is released over the same dispatcher, otherwise EndDrag. Each touch id is followed on its own.
+// A dispatcher whose node is being destroyed gets no further event.
 class PointerEventSystem {
 public:
     float GetDragThreshold() const { return m_dragThreshold; }

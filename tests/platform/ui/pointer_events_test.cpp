@@ -77,6 +77,7 @@ public:
         CollectCanvasRoots(m_scene, m_roots);
         m_log.clear();
         m_system.Process(m_input, m_roots);
+        m_scene.FlushDestroyed(); // as a runtime does at the end of its frame
         std::string out;
         for (const std::string& s : m_log) {
             out += (out.empty() ? "" : " ") + s;
