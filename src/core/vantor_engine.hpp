@@ -50,7 +50,7 @@ private:
     std::vector<platform::Template> m_systemTemplates;
     std::vector<ISystem*> m_systems;
     Generic::CMessenger m_globalMessenger;
-    int m_sceneLoadedListener = 0;
+    platform::ListenerId m_sceneLoadedListener = 0;
 };
 
 } // namespace Vantor::Core

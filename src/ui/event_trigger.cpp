@@ -14,7 +14,7 @@ EventTrigger::EventTrigger() : m_handle(this, [](EventTrigger*) {}) {}
 EventTrigger::~EventTrigger() {
     if (platform::PointerEvents* dispatcher = GetDispatcher()) {
         for (const Entry& entry : m_entries) {
-            dispatcher->RemoveListener(entry.id);
+            dispatcher->RemoveListener(entry.eventType, entry.key);
         }
     }
 }
@@ -39,29 +39,23 @@ void EventTrigger::Subscribe(platform::PointerEventType eventType, const Pointer
     if (dispatcher == nullptr) {
         return;
     }
-    const auto same = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
-        return entry.eventType == eventType && entry.callback == callback;
-    });
-    if (same != m_entries.end()) {
-        dispatcher->RemoveListener(same->id);
-        m_entries.erase(same);
+    dispatcher->AddListener(eventType, callback.GetCall(), callback.GetKey());
+    const Entry entry{eventType, callback.GetKey()};
+    if (std::none_of(m_entries.begin(), m_entries.end(),
+                     [&](const Entry& e) { return e.eventType == entry.eventType && e.key == entry.key; })) {
+        m_entries.push_back(entry);
     }
-    const platform::ListenerId id = dispatcher->AddListener(
-        eventType, [callback](const platform::PointerEventData& data) { callback(data); });
-    m_entries.push_back({eventType, callback, id});
 }
 
 void EventTrigger::RemoveTarget(const void* target) {
-    platform::PointerEvents* dispatcher = GetDispatcher();
-    std::erase_if(m_entries, [&](const Entry& entry) {
-        if (entry.callback.GetTarget() != target) {
-            return false;
+    if (platform::PointerEvents* dispatcher = GetDispatcher()) {
+        for (const Entry& entry : m_entries) {
+            if (entry.key.target == target) {
+                dispatcher->RemoveListener(entry.eventType, entry.key);
+            }
         }
-        if (dispatcher != nullptr) {
-            dispatcher->RemoveListener(entry.id);
-        }
-        return true;
-    });
+    }
+    std::erase_if(m_entries, [target](const Entry& entry) { return entry.key.target == target; });
 }
 
 } // namespace UI

@@ -39,12 +39,12 @@ public:
 private:
     struct Entry {
         platform::PointerEventType eventType;
-        PointerDelegate callback;
-        platform::ListenerId id;
+        platform::ListenerKey key;
     };
 
     std::shared_ptr<EventTrigger> m_handle;
     std::weak_ptr<platform::PointerEvents> m_dispatcher;
+    // What this trigger subscribed, taken back when it goes before its dispatcher.
     std::vector<Entry> m_entries;
 };
 

@@ -101,25 +101,17 @@ void Runtime::SwitchScene() {
         root.MarkSceneRoot(this);
         root.DeliverCreate();
         const int index = m_activeScene->GetBuildIndex();
-        // Listeners added meanwhile wait for the next load; removed ones that have not run yet are skipped.
-        const std::vector<SceneLoadedListener> listeners = m_sceneLoadedListeners;
-        for (const SceneLoadedListener& listener : listeners) {
-            if (std::any_of(m_sceneLoadedListeners.begin(), m_sceneLoadedListeners.end(),
-                            [&](const SceneLoadedListener& l) { return l.id == listener.id; })) {
-                listener.callback(index);
-            }
-        }
+        m_sceneLoadedListeners.Invoke(index);
     }
     m_switching = false;
 }
 
-int Runtime::AddSceneLoadedListener(std::function<void(int buildIndex)> listener) {
-    m_sceneLoadedListeners.push_back({m_nextListenerId, std::move(listener)});
-    return m_nextListenerId++;
+ListenerId Runtime::AddSceneLoadedListener(std::function<void(int buildIndex)> listener) {
+    return m_sceneLoadedListeners.Add(std::move(listener));
 }
 
-void Runtime::RemoveSceneLoadedListener(int id) {
-    std::erase_if(m_sceneLoadedListeners, [id](const SceneLoadedListener& l) { return l.id == id; });
+void Runtime::RemoveSceneLoadedListener(ListenerId id) {
+    m_sceneLoadedListeners.Remove(id);
 }
 
 void Runtime::KeepAlive(Node& topLevelNode) {

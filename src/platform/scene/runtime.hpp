@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/fields.hpp"
+#include "platform/core/listener_list.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/result.hpp"
 #include "platform/scene/routine.hpp"
@@ -111,9 +112,10 @@ public:
     // Reads assets/templates/<name>.json, once per run.
     Result<Template> LoadTemplate(std::string_view name);
 
-    // Called after a scene's OnCreate hooks and before its OnStart hooks, with its build index.
-    int AddSceneLoadedListener(std::function<void(int buildIndex)> listener);
-    void RemoveSceneLoadedListener(int id);
+    // Called after a scene's OnCreate hooks and before its OnStart hooks, with its build index. Listeners
+    // added during a load first hear the next one.
+    ListenerId AddSceneLoadedListener(std::function<void(int buildIndex)> listener);
+    void RemoveSceneLoadedListener(ListenerId id);
 
     void Step(float dt);
     // The application's pause notification: OnPause to every component, kept-alive nodes first.
@@ -151,10 +153,6 @@ private:
         Phase suspendedIn;
         bool stopped;
     };
-    struct SceneLoadedListener {
-        int id;
-        std::function<void(int)> callback;
-    };
 
     // Fills out with the components of the kept-alive nodes, then the scene's, in hierarchy order; without
     // includeInactive, inactive subtrees and nodes marked for destruction are left out.
@@ -187,8 +185,7 @@ private:
     std::unique_ptr<Node> m_persistentRoot;
     std::unique_ptr<Scene> m_activeScene;
     std::unique_ptr<Scene> m_pendingScene;
-    std::vector<SceneLoadedListener> m_sceneLoadedListeners;
-    int m_nextListenerId = 1;
+    ListenerList<std::function<void(int)>> m_sceneLoadedListeners;
     std::vector<Template> m_templates;
     std::vector<std::string> m_templatesInProgress;
 

@@ -14,42 +14,31 @@ PointerEvents::PointerEvents() : m_handle(this, [](PointerEvents*) {}) {}
 
 PointerEvents::~PointerEvents() = default;
 
-ListenerId PointerEvents::AddListener(PointerEventType type,
-                                      std::function<void(const PointerEventData&)> listener) {
-    const ListenerId id = m_nextId++;
-    m_listeners.push_back(std::make_unique<Listener>(Listener{id, type, std::move(listener)}));
-    return id;
+ListenerId PointerEvents::AddListener(PointerEventType type, PointerListener listener, ListenerKey key) {
+    auto& list = m_listeners[static_cast<std::size_t>(type)];
+    return key != ListenerKey{} ? list.AddOnce(std::move(listener), key) : list.Add(std::move(listener));
 }
 
 void PointerEvents::RemoveListener(ListenerId id) {
-    auto it =
-        std::find_if(m_listeners.begin(), m_listeners.end(), [id](const auto& l) { return l->id == id; });
-    if (it == m_listeners.end()) {
-        return;
+    for (auto& list : m_listeners) {
+        if (list.Remove(id)) {
+            return;
+        }
     }
-    if (m_dispatchDepth > 0) {
-        (*it)->removed = true; // it may be the one running; erased once the dispatch is over
-    } else {
-        m_listeners.erase(it);
+}
+
+void PointerEvents::RemoveListener(PointerEventType type, ListenerKey key) {
+    m_listeners[static_cast<std::size_t>(type)].Remove(key);
+}
+
+void PointerEvents::RemoveTarget(const void* target) {
+    for (auto& list : m_listeners) {
+        list.RemoveTarget(target);
     }
 }
 
 void PointerEvents::Dispatch(PointerEventType type, const PointerEventData& data) {
-    const std::weak_ptr<PointerEvents> self = m_handle;
-    const std::size_t count = m_listeners.size();
-    ++m_dispatchDepth;
-    for (std::size_t i = 0; i < count; ++i) {
-        Listener& listener = *m_listeners[i];
-        if (listener.type == type && !listener.removed) {
-            listener.call(data);
-            if (self.expired()) {
-                return; // a listener destroyed this dispatcher
-            }
-        }
-    }
-    if (--m_dispatchDepth == 0) {
-        std::erase_if(m_listeners, [](const auto& l) { return l->removed; });
-    }
+    m_listeners[static_cast<std::size_t>(type)].Invoke(data);
 }
 
 PointerEvents* FindPointerTarget(std::span<Node* const> canvasRoots, Vector2 screen) {

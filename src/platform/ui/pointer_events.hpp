@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/core/component.hpp"
+#include "platform/core/listener_list.hpp"
 #include "platform/core/math.hpp"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -25,12 +27,10 @@ struct PointerEventData {
     Vector2 pressPosition;
 };
 
-using ListenerId = int;
+using PointerListener = std::function<void(const PointerEventData&)>;
 
 // A node's pointer-event dispatcher: touches that hit the node or a descendant without a dispatcher of its
-// own come here. Listeners run in the order added; adding or removing listeners (the running one included)
-// during a dispatch is safe: removed listeners that have not run yet are skipped, added ones run from the
-// next event on.
+// own come here. Each event kind has its own listener list, with that list's safety during a dispatch.
 class PointerEvents final : public Component {
 public:
     PointerEvents();
@@ -38,9 +38,13 @@ public:
 
     std::string_view TypeName() const override { return "PointerEvents"; }
 
-    ListenerId AddListener(PointerEventType type, std::function<void(const PointerEventData&)> listener);
+    // With a key, an earlier listener of that kind and key is removed first.
+    ListenerId AddListener(PointerEventType type, PointerListener listener, ListenerKey key = {});
     // Unknown or already removed ids are ignored.
     void RemoveListener(ListenerId id);
+    void RemoveListener(PointerEventType type, ListenerKey key);
+    // Every listener whose key names target.
+    void RemoveTarget(const void* target);
 
     void Dispatch(PointerEventType type, const PointerEventData& data);
 
@@ -48,18 +52,8 @@ public:
     std::weak_ptr<PointerEvents> GetHandle() const { return m_handle; }
 
 private:
-    struct Listener {
-        ListenerId id;
-        PointerEventType type;
-        std::function<void(const PointerEventData&)> call;
-        bool removed = false;
-    };
-
     std::shared_ptr<PointerEvents> m_handle;
-    // Boxed so that adding during a dispatch never moves the listener that is running.
-    std::vector<std::unique_ptr<Listener>> m_listeners;
-    ListenerId m_nextId = 1;
-    int m_dispatchDepth = 0;
+    std::array<ListenerList<PointerListener>, 6> m_listeners; // by PointerEventType
 };
 
 // Turns the frame's touches into pointer events. A touch that begins over a touch-catching element presses
