@@ -28,16 +28,12 @@ std::uint8_t ToByte(float v) {
 }
 
 // The cache key of a text quad's pixels, written into `key` (reused, so a frame allocates nothing for it).
+// Glyphs are drawn white and tinted by the quad, so one texture serves a text in every colour.
 void WriteTextKey(const DrawQuad& quad, std::string& key) {
-    const Color c = quad.text->GetColor();
     char number[16];
     key.assign(quad.text->GetText());
     key += '\x1f';
     key.append(number, std::to_chars(number, number + sizeof number, quad.textPixelSize).ptr);
-    key += '/';
-    key.append(number, std::to_chars(number, number + sizeof number,
-                                     ToByte(c.r) << 16 | ToByte(c.g) << 8 | ToByte(c.b))
-                           .ptr);
 }
 
 // SDL's software renderer fails on large textured triangles (a screen-filling background crashes it), so
@@ -176,9 +172,8 @@ SDL_Texture* SdlDrawer::TextTexture(const DrawQuad& quad) {
         if (font == nullptr) {
             return nullptr;
         }
-        const Color c = quad.text->GetColor();
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, quad.text->GetText().c_str(),
-                                                      SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), 255});
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, quad.text->GetText().c_str(), SDL_Color{255, 255, 255, 255});
         if (surface == nullptr) {
             return nullptr;
         }

@@ -46,6 +46,8 @@ Node& Place(Node& node, Vector2 position, Vector2 size, float rotation = 0.0f) {
     return node;
 }
 
+constexpr Color kTextColor{64 / 255.0f, 51 / 255.0f, 89 / 255.0f, 1.0f};
+
 // Rotated and tinted images, a mask cutting a child, a half-transparent group and a line of text.
 void BuildFixture(Runtime& runtime) {
     Node& canvas = runtime.CreateNode("Canvas");
@@ -68,6 +70,7 @@ void BuildFixture(Runtime& runtime) {
     auto& text = label.AddComponent<Text>();
     text.SetText("Hello");
     text.SetSize(24);
+    text.SetColor(kTextColor);
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
@@ -132,6 +135,30 @@ TEST(RenderGolden, MaskClipsAndGroupAlphaHalvesTheColour) {
     const Color group = frame.GetPixel(static_cast<int>(centre.x - 40), static_cast<int>(centre.y - 50));
     EXPECT_NEAR(group.r, 0.55f, 0.02f);
     EXPECT_NEAR(group.g, 0.85f, 0.02f);
+}
+
+TEST(RenderGolden, TextShowsItsOwnColour) {
+    testsupport::TestRuntime runtime(testsupport::FixturePath("render"), {kWidth, kHeight});
+    ASSERT_TRUE(runtime->LoadScene("Golden").Ok());
+    BuildFixture(runtime.Get());
+    ScreenRenderer renderer(kWidth, kHeight, runtime->GetLog());
+    runtime->SetFrameRenderer(&renderer);
+    renderer.RequestFrame();
+    runtime.Step(1);
+    const Texture frame = *renderer.ReadScreen();
+    // The darkest pixel of the label is a glyph's full-coverage pixel: exactly the text's colour.
+    Color darkest = Color::White();
+    for (int y = kHeight / 2 - 70; y < kHeight / 2 - 30; ++y) {
+        for (int x = kWidth / 2 + 10; x < kWidth / 2 + 110; ++x) {
+            const Color c = frame.GetPixel(x, y);
+            if (c.r + c.g + c.b < darkest.r + darkest.g + darkest.b) {
+                darkest = c;
+            }
+        }
+    }
+    EXPECT_NEAR(darkest.r * 255.0f, 64.0f, 3.0f);
+    EXPECT_NEAR(darkest.g * 255.0f, 51.0f, 3.0f);
+    EXPECT_NEAR(darkest.b * 255.0f, 89.0f, 3.0f);
 }
 
 } // namespace
