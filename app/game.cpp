@@ -70,8 +70,8 @@ int RunGame(const GameOptions& options) {
     runtimeOptions.assetsDir = options.assetsDir;
     runtimeOptions.dataDir = options.dataDir.empty() ? platform::Files::DefaultDataPath() : options.dataDir;
     runtimeOptions.screenSize = options.screen;
-    runtimeOptions.seed =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    runtimeOptions.seed = options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     platform::Runtime runtime(runtimeOptions);
     runtime.GetLog().SetEcho(true, options.logLevel == "error" ? platform::LogLevel::Error
                                                                : platform::LogLevel::Info);

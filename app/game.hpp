@@ -2,6 +2,7 @@
 
 #include "platform/core/math.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ struct GameOptions {
     bool mute = false;
     std::string scene = "Menu";
     std::string logLevel = "info";
+    // Every generator and identifier of the run draws from it; without it, from the clock.
+    std::optional<std::uint64_t> seed;
 };
 
 // Exit codes of a run.

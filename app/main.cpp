@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     int frames = 0;
     float seconds = 0.0f;
     float fixedDt = 0.0f;
+    std::uint64_t seed = 0;
     cli.add_option("--data-dir", options.dataDir,
                    "folder for saves and pictures (default: the user's data folder)");
     cli.add_option("--assets", options.assetsDir, "assets folder with scenes/, templates/ and resources/")
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
                          ->check(CLI::Range(0.001f, 0.1f));
     cli.add_option("--screenshot-dir", options.screenshotDir, "where shots and dumps of a script go")
         ->capture_default_str();
+    auto* seedOption = cli.add_option("--seed", seed,
+                                      "seed of every generator and identifier, for runs that repeat exactly");
     cli.add_flag("--mute", options.mute, "play no sound");
     cli.add_option("--scene", options.scene, "scene to start at")->capture_default_str();
     cli.add_option("--log-level", options.logLevel, "info or error")
@@ -72,6 +75,9 @@ int main(int argc, char** argv) {
     }
     if (*dtOption) {
         options.fixedDt = fixedDt;
+    }
+    if (*seedOption) {
+        options.seed = seed;
     }
     return app::RunGame(options);
 }

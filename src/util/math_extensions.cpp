@@ -36,10 +36,16 @@ template <class T> T Nearest(T candidate, std::span<const T> list) {
 } // namespace
 
 platform::Random GetRandom() {
-    // A guid's 32-bit hash alone can repeat; the call counter keeps two calls apart in any case.
-    static std::uint64_t calls = 0;
-    const auto hash = static_cast<std::uint32_t>(platform::Guid::NewGuid().GetHashCode());
-    return platform::Random(Mix((static_cast<std::uint64_t>(hash) << 32) ^ ++calls));
+    // A guid's 32-bit hash alone can repeat, so the seed takes all of the guid's bits; being drawn from the
+    // run's identifiers, it repeats exactly in a run with a given seed.
+    const platform::Guid guid = platform::Guid::NewGuid();
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        low |= static_cast<std::uint64_t>(guid.bytes[i]) << (i * 8);
+        high |= static_cast<std::uint64_t>(guid.bytes[i + 8]) << (i * 8);
+    }
+    return platform::Random(low ^ Mix(high));
 }
 
 float RoundHalfEven(float value) {

@@ -1,3 +1,4 @@
+#include "platform/core/guid.hpp"
 #include "util/math_extensions.hpp"
 
 #include <algorithm>
@@ -94,6 +95,19 @@ TEST(MathExtensionsTest, GeneratorsMadeTogetherDiffer) {
         drawsB.push_back(b.Range(0, 1 << 30));
     }
     EXPECT_NE(drawsA, drawsB);
+}
+
+TEST(MathExtensionsTest, GeneratorsRepeatAfterTheSameSeed) {
+    const auto draws = [](std::uint64_t seed) {
+        platform::Guid::Seed(seed);
+        std::vector<std::uint64_t> out;
+        for (int i = 0; i < 3; ++i) {
+            out.push_back(GetRandom().NextUInt64());
+        }
+        return out;
+    };
+    EXPECT_EQ(draws(5), draws(5));
+    EXPECT_NE(draws(5), draws(6));
 }
 
 TEST(MathExtensionsTest, RandomValuesStayInTheHalfOpenRange) {

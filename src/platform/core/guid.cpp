@@ -1,5 +1,7 @@
 #include "platform/core/guid.hpp"
 
+#include "platform/core/random.hpp"
+
 #include <random>
 
 namespace platform {
@@ -12,16 +14,30 @@ std::uint64_t Mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
+struct Source {
+    Random generator;
+    std::uint64_t counter = 0;
+};
+
+Source& GetSource() {
+    static Source source{
+        Random((static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}())};
+    return source;
+}
+
 } // namespace
 
+void Guid::Seed(std::uint64_t seed) {
+    GetSource() = Source{Random(seed)};
+}
+
 Guid Guid::NewGuid() {
-    static std::random_device device;
-    static std::uint64_t counter = 0;
-    ++counter;
+    Source& source = GetSource();
+    const std::uint64_t counter = ++source.counter;
     Guid guid;
     for (std::size_t half = 0; half < 2; ++half) {
-        std::uint64_t word = (static_cast<std::uint64_t>(device()) << 32) ^ device();
-        // The counter keeps two identifiers apart even if the device repeats itself.
+        std::uint64_t word = source.generator.NextUInt64();
+        // The counter keeps two identifiers apart whatever the generator draws.
         word ^= Mix(counter * 2 + half);
         for (std::size_t i = 0; i < 8; ++i) {
             guid.bytes[half * 8 + i] = static_cast<std::uint8_t>(word >> (i * 8));

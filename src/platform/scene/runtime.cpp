@@ -1,5 +1,6 @@
 #include "platform/scene/runtime.hpp"
 
+#include "platform/core/guid.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/io/files.hpp"
@@ -28,6 +29,7 @@ Runtime::Runtime(RuntimeOptions options)
       m_random(std::make_unique<Random>(m_options.seed)),
       m_persistentRoot(std::make_unique<Node>("KeptAlive")), m_activeScene(std::make_unique<Scene>("", -1)),
       m_screenSize(m_options.screenSize) {
+    Guid::Seed(m_options.seed);
     m_resources = std::make_unique<Resources>(*m_files, m_options.assetsDir / "resources");
     RegisterComponents(*m_registry);
     m_persistentRoot->MarkSceneRoot(this);

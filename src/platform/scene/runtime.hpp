@@ -36,6 +36,7 @@ struct RuntimeOptions {
     std::filesystem::path assetsDir; // scenes/, templates/ and resources/ below it
     std::filesystem::path dataDir;   // the persistent data folder
     Vector2 screenSize{1080.0f, 1920.0f};
+    // Seeds the runtime's generator and the identifiers (and the generators made from them) of the run.
     std::uint64_t seed = 1;
 };
 

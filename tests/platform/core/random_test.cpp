@@ -1,5 +1,6 @@
 #include "platform/core/guid.hpp"
 #include "platform/core/random.hpp"
+#include "testing/test_runtime.hpp"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -97,6 +98,15 @@ TEST(Guid, HashCodeXorsTheFourWords) {
     const Guid copy = guid;
     EXPECT_EQ(copy, guid);
     EXPECT_EQ(copy.GetHashCode(), guid.GetHashCode());
+}
+
+TEST(Guid, ARuntimeSeedsTheIdentifiersOfItsRun) {
+    testsupport::TestRuntime runtime(testsupport::FixturePath("platform/assets")); // seed 1
+    const Guid first = Guid::NewGuid();
+    Guid::Seed(2);
+    EXPECT_NE(Guid::NewGuid(), first);
+    Guid::Seed(runtime->GetOptions().seed);
+    EXPECT_EQ(Guid::NewGuid(), first);
 }
 
 } // namespace
