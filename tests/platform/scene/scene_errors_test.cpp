@@ -49,7 +49,7 @@ const BrokenScene kBroken[] = {
      "A", "Image.sprite", "ui/gone"},
     {"resource of the wrong kind",
      R"([{"name": "A", "components": [{"type": "Image", "sprite": "audio:audio/beep"}]}])", "A",
-     "Image.sprite", "sprite:"},
+     "Image.sprite", "expected \"sprite:path\""},
     {"broken template",
      R"([{"name": "A", "components": [{"type": "Probe", "m_template": {"template": "Bad"}}]}])", "A",
      "Probe.m_template", "templates/Bad.json"},
@@ -104,24 +104,35 @@ TEST(SceneErrorsFile, MalformedJsonNamesTheFile) {
     EXPECT_THAT(result.ErrorMessage(), testing::StartsWith("scenes/Menu.json: not valid JSON"));
 }
 
-// A file whose nodes nest far deeper than any scene does must be refused, not overflow the reader's stack.
-TEST(SceneErrorsFile, NodesNestedTooDeepAreRefusedWithThePathAndKey) {
-    constexpr int kLevels = 100000;
-    std::string nodes;
-    for (int i = 0; i < kLevels; ++i) {
-        nodes += R"({"name": "n", "children": [)";
+// Nodes nest at most 64 levels; a file far deeper must be refused, not overflow the reader's stack.
+TEST(SceneErrorsFile, NodesNestAtMost64LevelsAndDeeperOnesAreRefusedWithThePathAndKey) {
+    const struct {
+        int levels;
+        bool loads;
+    } cases[] = {{64, true}, {65, false}, {100000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        std::string nodes;
+        for (int i = 0; i < c.levels; ++i) {
+            nodes += R"({"name": "n", "children": [)";
+        }
+        for (int i = 0; i < c.levels; ++i) {
+            nodes += "]}";
+        }
+        testsupport::TempDir assets;
+        assets.Write("scenes/build.json", R"({"scenes": ["Deep"]})");
+        assets.Write("scenes/Deep.json", R"({"nodes": [)" + nodes + "]}");
+        testsupport::TestRuntime runtime(assets.Path());
+        const platform::Result<void> result = runtime->LoadScene("Deep");
+        if (c.loads) {
+            EXPECT_TRUE(result.Ok()) << result.ErrorMessage();
+            continue;
+        }
+        ASSERT_FALSE(result.Ok());
+        EXPECT_THAT(result.ErrorMessage(), testing::StartsWith("scenes/Deep.json: node \"n/n/n/"));
+        EXPECT_THAT(result.ErrorMessage(),
+                    testing::HasSubstr("key children: nodes nest deeper than 64 levels"));
     }
-    for (int i = 0; i < kLevels; ++i) {
-        nodes += "]}";
-    }
-    testsupport::TempDir assets;
-    assets.Write("scenes/build.json", R"({"scenes": ["Deep"]})");
-    assets.Write("scenes/Deep.json", R"({"nodes": [)" + nodes + "]}");
-    testsupport::TestRuntime runtime(assets.Path());
-    const platform::Result<void> result = runtime->LoadScene("Deep");
-    ASSERT_FALSE(result.Ok());
-    EXPECT_THAT(result.ErrorMessage(), testing::StartsWith("scenes/Deep.json: node \"n/n/n/"));
-    EXPECT_THAT(result.ErrorMessage(), testing::HasSubstr("key children: "));
 }
 
 } // namespace
