@@ -212,18 +212,19 @@ TEST(SfxManagerTest, FadeOnPlayStartsEveryRepeatFromSilence) {
     }
 }
 
-class SfxVolumeTest : public ::testing::Test {
+// The first pooled sound plays one of the two tunes, the second an effect, the third is idle.
+class SfxVolumeTest : public ::testing::TestWithParam<const char*> {
 protected:
     SfxVolumeTest() {
         rig.SetFullVolume();
-        rig.Sfx().PlaySound("bg_kids_menu", -1);
+        rig.Sfx().PlaySound(GetParam(), -1);
         rig.Sfx().PlaySound("pop", -1);
         rig.Frame();
     }
     SfxRig rig;
 };
 
-TEST_F(SfxVolumeTest, EffectsVolumeLeavesTheMusic) {
+TEST_P(SfxVolumeTest, EffectsVolumeLeavesTheMusic) {
     rig.Sfx().SetVolume(0.0f);
     EXPECT_FLOAT_EQ(rig.Sound(0).GetVolume(), 1.0f);
     EXPECT_FLOAT_EQ(rig.Sound(1).GetVolume(), 0.0f);
@@ -231,17 +232,20 @@ TEST_F(SfxVolumeTest, EffectsVolumeLeavesTheMusic) {
     EXPECT_FLOAT_EQ(rig.Sfx().GetVolume(), 0.0f);
 }
 
-TEST_F(SfxVolumeTest, MusicVolumeReachesOnlyTheSoundsHoldingAMusicClip) {
+TEST_P(SfxVolumeTest, MusicVolumeReachesOnlyTheSoundsHoldingAMusicClip) {
     rig.Sfx().SetBGMVolume(0.0f);
     EXPECT_FLOAT_EQ(rig.Sound(0).GetVolume(), 0.0f);
     EXPECT_FLOAT_EQ(rig.Sound(1).GetVolume(), 1.0f);
     EXPECT_FLOAT_EQ(rig.Sound(2).GetVolume(), 1.0f);
     // A sound keeps its maximum volume when it later takes another clip.
-    rig.Sfx().StopAudioByName("bg_kids_menu");
+    rig.Sfx().StopAudioByName(GetParam());
     rig.Sfx().PlaySound("bell", 1);
     EXPECT_EQ(rig.Pool(), "bell pop -");
     EXPECT_FLOAT_EQ(rig.Sound(0).GetVolume(), 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tunes, SfxVolumeTest, ::testing::Values("bg_kids_menu", "bg_kids_gameplay"),
+                         [](const auto& p) { return std::string(p.param); });
 
 TEST(SfxManagerTest, SoundsNoVolumeWriteReachedPlaySilently) {
     SfxRig rig;
