@@ -63,20 +63,50 @@ INSTANTIATE_TEST_SUITE_P(
             "topRightPivotOne", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {60, 60}, {-60, -60, 60, 60}, {190, 90}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// The pivot splits each offset change between the size and the position: a pivot off the centre tells
+// its share from the other's.
 TEST(RectTransform, OffsetsSetTheEdgesAgainstTheAnchors) {
-    Node parent("Parent");
-    parent.GetRectTransform().SetSizeDelta({400.0f, 200.0f});
-    RectTransform& rt = parent.CreateChild("Child").GetRectTransform();
-    rt.SetAnchorMin({0, 0});
-    rt.SetAnchorMax({1, 1});
-    rt.SetOffsetMin({10, 20});
-    rt.SetOffsetMax({-30, -40});
-    EXPECT_FLOAT_EQ(rt.GetRect().width, 360.0f);
-    EXPECT_FLOAT_EQ(rt.GetRect().height, 140.0f);
-    EXPECT_FLOAT_EQ(rt.GetOffsetMin().x, 10.0f);
-    EXPECT_FLOAT_EQ(rt.GetOffsetMax().y, -40.0f);
-    EXPECT_FLOAT_EQ(rt.GetLocalPosition().x, -10.0f);
-    EXPECT_FLOAT_EQ(rt.GetLocalPosition().y, -10.0f);
+    for (const Vector2 pivot : {Vector2{0.5f, 0.5f}, Vector2{0.25f, 0.8f}}) {
+        SCOPED_TRACE(testing::Message() << pivot.x << ", " << pivot.y);
+        Node parent("Parent");
+        parent.GetRectTransform().SetSizeDelta({400.0f, 200.0f});
+        RectTransform& rt = parent.CreateChild("Child").GetRectTransform();
+        rt.SetPivot(pivot);
+        rt.SetAnchorMin({0, 0});
+        rt.SetAnchorMax({1, 1});
+        rt.SetOffsetMin({10, 20});
+        rt.SetOffsetMax({-30, -40});
+        EXPECT_FLOAT_EQ(rt.GetRect().width, 360.0f);
+        EXPECT_FLOAT_EQ(rt.GetRect().height, 140.0f);
+        EXPECT_FLOAT_EQ(rt.GetOffsetMin().x, 10.0f);
+        EXPECT_FLOAT_EQ(rt.GetOffsetMin().y, 20.0f);
+        EXPECT_FLOAT_EQ(rt.GetOffsetMax().x, -30.0f);
+        EXPECT_FLOAT_EQ(rt.GetOffsetMax().y, -40.0f);
+        // The edges lie at x -190 and 170, y -80 and 60 of the parent; the pivot sits between them.
+        EXPECT_FLOAT_EQ(rt.GetLocalPosition().x, -190.0f + pivot.x * 360.0f);
+        EXPECT_FLOAT_EQ(rt.GetLocalPosition().y, -80.0f + pivot.y * 140.0f);
+    }
+}
+
+// A 100 x 50 rectangle from (150, 75) to (250, 125): its edges belong to it, half a pixel beyond does not.
+TEST(RectTransform, ContainsThePointsOnItsEdgesAndNothingBeyond) {
+    Node node("Node");
+    RectTransform& rt = node.GetRectTransform();
+    rt.SetAnchoredPosition({200, 100});
+    rt.SetSizeDelta({100, 50});
+    const struct {
+        const char* where;
+        Vector2 point;
+        bool inside;
+    } cases[] = {
+        {"left edge", {150, 100}, true},      {"right edge", {250, 100}, true},
+        {"bottom edge", {200, 75}, true},     {"top edge", {200, 125}, true},
+        {"left of it", {149.5f, 100}, false}, {"right of it", {250.5f, 100}, false},
+        {"below it", {200, 74.5f}, false},    {"above it", {200, 125.5f}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt.ContainsScreenPoint(c.point), c.inside) << c.where;
+    }
 }
 
 TEST(RectTransform, SetSizeKeepsThePivotInPlace) {
