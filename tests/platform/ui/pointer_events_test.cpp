@@ -200,6 +200,24 @@ TEST(PointerEvents, EventsCarryPositionsDeltasAndThePressPosition) {
     }
 }
 
+// A dragged item follows the finger: the wobble inside the threshold is not lost from the first step.
+TEST(PointerEvents, AfterAWobbleTheFirstDragStepCarriesTheWholeTravelFromThePress) {
+    PointerFixture f;
+    f.AddButton(f.GetCanvas(), "Button", {100, 100, 100, 100});
+    Input& in = f.GetInput();
+    in.PushTouchDown(0, {150, 150});
+    f.Frame();
+    in.PushTouchMove(0, {156, 154});
+    EXPECT_EQ(f.Frame(), "");
+    in.PushTouchMove(0, {175, 160});
+    EXPECT_EQ(f.Frame(), "Button:BeginDrag Button:Drag");
+
+    const auto& d = f.GetData(); // Down, BeginDrag, Drag
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[2].delta, (Vector2{25, 10}));
+    EXPECT_EQ(d[2].position, (Vector2{175, 160}));
+}
+
 struct HitCase {
     const char* name;
     std::function<void(PointerFixture&)> build; // the scene; a tap lands at (150, 150)
