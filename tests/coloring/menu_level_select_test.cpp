@@ -110,7 +110,12 @@ TEST_F(LevelSelectTest, WithOnePageTheButtonsRedrawTheSamePageInTheOtherGroup) {
     EXPECT_EQ(ShownLevels(), Range(0, 11));
 }
 
+// A saved thumbnail takes the rectangle of the sprite its slot already shows, here the catalogue's
+// 210 x 210, not its own 150 x 120.
 TEST_F(LevelSelectTest, ASavedThumbnailShowsInPlaceOfTheCatalogueOne) {
+    Open(24, 0);
+    const platform::Rect slotRect = SlotImage("Page1/Slot4").GetSprite()->rect;
+    ASSERT_EQ(slotRect, (platform::Rect{0, 0, 210, 210}));
     platform::Texture red(210, 210);
     for (int y = 0; y < 210; ++y) {
         for (int x = 0; x < 210; ++x) {
@@ -118,14 +123,16 @@ TEST_F(LevelSelectTest, ASavedThumbnailShowsInPlaceOfTheCatalogueOne) {
         }
     }
     ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog());
-    ASSERT_TRUE(saver.ResizeAndSave(red, "0", "3", 210, 210).Ok());
-    Open(24, 0);
+    ASSERT_TRUE(saver.ResizeAndSave(red, "0", "3", 150, 120).Ok());
+    rig.Tap("NextButton");
+    rig.Tap("PrevButton");
 
     const platform::Sprite& saved = *SlotImage("Page1/Slot4").GetSprite();
+    EXPECT_EQ(saved.texture->GetWidth(), 150);
     EXPECT_EQ(saved.texture->GetPixel(100, 100).g, 0.0f);
     EXPECT_EQ(saved.pivot.x, 0.0f);
-    EXPECT_EQ(saved.rect.width, 210.0f);
-    EXPECT_TRUE(rig.Runtime().GetLog().Contains("210, 210 -- 210,210"));
+    EXPECT_EQ(saved.rect, slotRect);
+    EXPECT_TRUE(rig.Runtime().GetLog().Contains("150, 120 -- 210,210"));
     const platform::Sprite& catalogue = *SlotImage("Page1/Slot3").GetSprite();
     EXPECT_EQ(catalogue.texture, Progress().GetGameThumbSprite("2")->texture);
     EXPECT_FALSE(rig.Runtime().GetLog().HasErrors());
