@@ -3,8 +3,8 @@
 add_library(mirabeck_options INTERFACE)
 target_compile_options(mirabeck_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
 if(MIRABECK_SANITIZE)
-  target_compile_options(mirabeck_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
-  target_link_options(mirabeck_options INTERFACE -fsanitize=address,undefined)
+  target_compile_options(mirabeck_options INTERFACE -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(mirabeck_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # mirabeck_library(NAME <folder under src/> DEPS <libraries>): one static library per subsystem folder,
