@@ -45,6 +45,7 @@ const platform::Texture& Artwork() {
     static const platform::Texture artwork = [] {
         platform::Texture texture = LineArt();
         ColoringFill fill;
+        fill.SetLineArt(texture);
         const platform::Color paints[] = {{1.0f, 0.4f, 0.4f, 1.0f},
                                           {0.4f, 0.8f, 1.0f, 1.0f},
                                           {1.0f, 0.9f, 0.3f, 1.0f},

@@ -1,10 +1,12 @@
 // Fill speed on a 2048 x 2048 picture, each fill against memset of the picture's bytes in the same
-// run (counter x_memset), and the game's solid fill against the plain reference fill (x_reference).
+// run (counter x_memset), beside the same fills with outlines judged from the painted pixels (PaintedRule),
+// and the game's solid fill against the plain reference fill (x_reference).
 // A fill's painted area stays light, so every iteration repaints the same pixels.
 
 #include "coloring/coloring_fill.hpp"
 #include "coloring/reference_fill.hpp"
 #include "fill/bench_picture.hpp"
+#include "fill/painted_rule_fill.hpp"
 #include "fill/timing.hpp"
 
 #include <benchmark/benchmark.h>
@@ -26,11 +28,12 @@ void MemsetPicture(benchmark::State& state) {
     }
 }
 
-// Runs the game's fill once per iteration, timing each call itself so the counters compare like with like.
-void RunFill(benchmark::State& state, bool withFrame, TextureType style) {
+// Runs a fill once per iteration, timing each call itself so the counters compare like with like.
+template <class MakeFill>
+void RunFill(benchmark::State& state, bool withFrame, TextureType style, MakeFill make) {
     platform::Texture picture = RingPicture(kSide, kSide, withFrame);
     const Seed seed = withFrame ? FrameSeed(picture) : PaperSeed();
-    ColoringFill fill;
+    auto fill = make(picture);
     double seconds = 0.0;
     int i = 0;
     for (auto _ : state) {
@@ -41,33 +44,64 @@ void RunFill(benchmark::State& state, bool withFrame, TextureType style) {
         seconds / static_cast<double>(state.iterations()) / MemsetSeconds(picture.GetRawData().size());
 }
 
+// The game's fill, outlines taken from the line art.
+void RunGameFill(benchmark::State& state, bool withFrame, TextureType style) {
+    RunFill(state, withFrame, style, [](const platform::Texture& lineArt) {
+        ColoringFill fill;
+        fill.SetLineArt(lineArt);
+        return fill;
+    });
+}
+
+// The same traversals and paint with outlines judged from the painted pixels, as before.
+void RunPaintedRuleFill(benchmark::State& state, bool withFrame, TextureType style) {
+    RunFill(state, withFrame, style, [](const platform::Texture& picture) {
+        return PaintedRuleFill(picture.GetWidth(), picture.GetHeight());
+    });
+}
+
 void SolidWholePicture(benchmark::State& state) {
-    RunFill(state, false, TextureType::Solid);
+    RunGameFill(state, false, TextureType::Solid);
 }
 void SolidTenth(benchmark::State& state) {
-    RunFill(state, true, TextureType::Solid);
+    RunGameFill(state, true, TextureType::Solid);
 }
 void PencilWholePicture(benchmark::State& state) {
-    RunFill(state, false, TextureType::Pencil);
+    RunGameFill(state, false, TextureType::Pencil);
 }
 void GlitterWholePicture(benchmark::State& state) {
-    RunFill(state, false, TextureType::Glitter);
+    RunGameFill(state, false, TextureType::Glitter);
+}
+void PaintedRuleSolidWholePicture(benchmark::State& state) {
+    RunPaintedRuleFill(state, false, TextureType::Solid);
+}
+void PaintedRuleSolidTenth(benchmark::State& state) {
+    RunPaintedRuleFill(state, true, TextureType::Solid);
+}
+void PaintedRulePencilWholePicture(benchmark::State& state) {
+    RunPaintedRuleFill(state, false, TextureType::Pencil);
+}
+void PaintedRuleGlitterWholePicture(benchmark::State& state) {
+    RunPaintedRuleFill(state, false, TextureType::Glitter);
 }
 
 // The plain fill of the whole picture, and how many times slower it is than the game's solid fill.
 void ReferenceSolidWholePicture(benchmark::State& state) {
     platform::Texture picture = RingPicture(kSide, kSide, false);
+    const platform::Texture lineArt = picture;
     const auto noGenerator = [] { return platform::Random(0); };
     double seconds = 0.0;
     int i = 0;
     for (auto _ : state) {
         seconds += MeanSeconds(
             [&](int) {
-                Testing::ReferenceFill(picture, 0, 0, kPaints[++i % 2], TextureType::Solid, noGenerator);
+                Testing::ReferenceFill(picture, lineArt, 0, 0, kPaints[++i % 2], TextureType::Solid,
+                                       noGenerator);
             },
             1);
     }
     ColoringFill fill;
+    fill.SetLineArt(lineArt);
     const double fast =
         MeanSeconds([&](int n) { fill.Fill(picture, 0, 0, kPaints[n % 2], TextureType::Solid); }, 20);
     state.counters["x_reference"] = seconds / static_cast<double>(state.iterations()) / fast;
@@ -78,6 +112,10 @@ BENCHMARK(SolidWholePicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(SolidTenth)->Unit(benchmark::kMillisecond);
 BENCHMARK(PencilWholePicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(GlitterWholePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedRuleSolidWholePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedRuleSolidTenth)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedRulePencilWholePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedRuleGlitterWholePicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceSolidWholePicture)->Unit(benchmark::kMillisecond);
 
 } // namespace

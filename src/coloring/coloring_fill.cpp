@@ -3,6 +3,8 @@
 #include "platform/media/texture.hpp"
 #include "util/math_extensions.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace Mirabeck::Coloring {
@@ -28,11 +30,12 @@ bool IsLight(const std::uint8_t* pixel) {
     return pixel[0] > kDarkMax || pixel[1] > kDarkMax || pixel[2] > kDarkMax;
 }
 
-void Write(std::uint8_t* pixel, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-    pixel[0] = r;
-    pixel[1] = g;
-    pixel[2] = b;
-    pixel[3] = a;
+// Returns whether the pixel had other bytes before.
+bool Write(std::uint8_t* pixel, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    const std::uint8_t paint[4] = {r, g, b, a};
+    const bool changed = std::memcmp(pixel, paint, sizeof paint) != 0;
+    std::memcpy(pixel, paint, sizeof paint);
+    return changed;
 }
 
 } // namespace
@@ -52,167 +55,107 @@ ColoringFill::Rgba ColoringFill::ToRgba(platform::Color color) {
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
-void ColoringFill::Fill(platform::Texture& texture, int x, int y, platform::Color color,
+void ColoringFill::SetLineArt(const platform::Texture& lineArt) {
+    m_width = lineArt.GetWidth();
+    m_height = lineArt.GetHeight();
+    const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
+    const std::uint8_t* pixels = lineArt.GetRawData().data();
+    m_cells.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        m_cells[i] = IsLight(pixels + i * 4) ? 0 : kOutline;
+    }
+    m_stamp = 0;
+    m_points.clear();
+    m_points.shrink_to_fit();
+    m_points.reserve(count);
+}
+
+bool ColoringFill::Fill(platform::Texture& texture, int x, int y, platform::Color color,
                         TextureType colorTexture) {
-    const int width = texture.GetWidth();
-    const int height = texture.GetHeight();
-    if (x < 0 || x >= width || y < 0 || y >= height) {
-        return;
+    if (texture.GetWidth() != m_width || texture.GetHeight() != m_height || x < 0 || x >= m_width || y < 0 ||
+        y >= m_height) {
+        return false;
+    }
+    if (m_cells[static_cast<std::size_t>(y) * m_width + x] == kOutline) {
+        return false;
     }
     std::uint8_t* pixels = texture.GetRawData().data();
-    const std::size_t seed = static_cast<std::size_t>(y) * width + x;
-    if (!IsLight(pixels + seed * 4)) {
-        return;
-    }
     const Rgba rgba = ToRgba(color);
     switch (colorTexture) {
     case TextureType::Solid:
-        Prepare(width, height);
-        FillLoopSolid(pixels, {x, y}, rgba);
-        break;
+        NextStamp();
+        return FillLoopSolid(pixels, {x, y}, rgba);
     case TextureType::Pencil:
-        Prepare(width, height);
-        FillLoopPencil(pixels, {x, y}, rgba);
-        break;
+        NextStamp();
+        return FillLoopPencil(pixels, {x, y}, rgba);
     case TextureType::Glitter:
-        Prepare(width, height);
-        FillLoopGlitter(pixels, {x, y}, rgba);
-        break;
+        NextStamp();
+        return FillLoopGlitter(pixels, {x, y}, rgba);
     }
+    return false;
 }
 
-void ColoringFill::Prepare(int width, int height) {
-    const std::size_t count = static_cast<std::size_t>(width) * height;
-    if (width != m_width || height != m_height) {
-        m_width = width;
-        m_height = height;
-        m_visited.assign(count, 0);
-        m_points.clear();
-        m_points.shrink_to_fit();
-        m_points.reserve(count);
-        m_stamp = 0;
-    }
-    m_points.clear();
-    if (++m_stamp == 0) {
-        std::fill(m_visited.begin(), m_visited.end(), std::uint8_t{0});
+void ColoringFill::NextStamp() {
+    if (++m_stamp == kOutline) {
+        std::replace_if(
+            m_cells.begin(), m_cells.end(), [](std::uint8_t cell) { return cell != kOutline; },
+            std::uint8_t{0});
         m_stamp = 1;
     }
 }
 
-bool ColoringFill::IsFillable(const std::uint8_t* pixels, std::size_t index) const {
-    return m_visited[index] != m_stamp && IsLight(pixels + index * 4);
+bool ColoringFill::IsFillable(std::size_t index) const {
+    const std::uint8_t cell = m_cells[index];
+    return cell != m_stamp && cell != kOutline;
 }
 
-// Span fill: paints the same 4-connected set as the breadth-first loop, a row run at a time. Solid
-// paint draws no random numbers, so the painting order does not matter. A segment says that row
-// y - dy was painted from left to right; popping it explores row y there, and only the overhang of a
-// new run beyond that range is looked at again in the direction it came from.
-void ColoringFill::FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color) {
-    const std::size_t width = static_cast<std::size_t>(m_width);
-    auto push = [&](int y, int left, int right, int dy) {
-        if (y + dy >= 0 && y + dy < m_height) {
-            m_segments.push_back({y, left, right, dy});
-        }
-    };
-    m_segments.clear();
-    push(start.y, start.x, start.x, 1);
-    push(start.y + 1, start.x, start.x, -1);
-    while (!m_segments.empty()) {
-        const Segment s = m_segments.back();
-        m_segments.pop_back();
-        const int y = s.y + s.dy;
-        const std::size_t row = static_cast<std::size_t>(y) * width;
-        auto fillable = [&](int x) { return IsFillable(pixels, row + x); };
-        auto paint = [&](int x) {
-            m_visited[row + x] = m_stamp;
-            Write(pixels + (row + x) * 4, color.r, color.g, color.b, color.a);
-        };
-        int x = s.left;
-        while (x >= 0 && fillable(x)) {
-            paint(x--);
-        }
-        bool inRun = x < s.left;
-        int runLeft = x + 1;
-        if (inRun) {
-            if (runLeft < s.left) {
-                push(y, runLeft, s.left - 1, -s.dy);
-            }
-            x = s.left + 1;
-        }
-        while (true) {
-            if (inRun) {
-                while (x < m_width && fillable(x)) {
-                    paint(x++);
-                }
-                push(y, runLeft, x - 1, s.dy);
-                if (x > s.right + 1) {
-                    push(y, s.right + 1, x - 1, -s.dy);
-                }
-            }
-            for (++x; x <= s.right && !fillable(x); ++x) {
-            }
-            if (x > s.right) {
-                break;
-            }
-            runLeft = x;
-            inRun = true;
-        }
-    }
+// Solid paint draws no random numbers, so the painting order does not matter.
+bool ColoringFill::FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color) {
+    bool changed = false;
+    FillTraversal::Spans(
+        m_width, m_height, start, m_segments, [this](std::size_t index) { return IsFillable(index); },
+        [&](std::size_t index) {
+            m_cells[index] = m_stamp;
+            changed |= Write(pixels + index * 4, color.r, color.g, color.b, color.a);
+        });
+    return changed;
 }
 
-void ColoringFill::FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color) {
+bool ColoringFill::FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color) {
     platform::Random random = m_newGenerator();
     std::uint8_t alpha = m_opacity[random.Range(kOpacityLow, kOpacitySteps)];
-    FillBreadthFirst(pixels, start, [&](std::uint8_t* pixel) {
+    return FillBreadthFirst(pixels, start, [&](std::uint8_t* pixel) {
         if (random.Range(kRandomLow, kRandomHigh) > kSpeckAbove) {
             alpha = m_opacity[random.Range(kOpacityLow, kOpacitySteps)];
         }
-        Write(pixel, color.r, color.g, color.b, alpha);
+        return Write(pixel, color.r, color.g, color.b, alpha);
     });
 }
 
-void ColoringFill::FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color) {
+bool ColoringFill::FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color) {
     platform::Random random = m_newGenerator();
-    FillBreadthFirst(pixels, start, [&](std::uint8_t* pixel) {
+    return FillBreadthFirst(pixels, start, [&](std::uint8_t* pixel) {
         if (random.Range(kRandomLow, kRandomHigh) <= kSpeckAbove) {
-            Write(pixel, color.r, color.g, color.b, color.a);
-        } else {
-            Write(pixel, color.r, color.g, color.b, m_opacity[random.Range(kOpacityLow, kOpacitySteps)]);
+            return Write(pixel, color.r, color.g, color.b, color.a);
         }
+        return Write(pixel, color.r, color.g, color.b, m_opacity[random.Range(kOpacityLow, kOpacitySteps)]);
     });
 }
 
-// Breadth-first in the order of a queue that takes the neighbours right, left, up, down. A pixel is
-// marked when it is queued, not when it is painted: the painting order stays that of a queue which
-// would hold duplicates, and the queue never needs more than one entry per pixel.
 template <class ChooseColor>
-void ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose) {
-    const std::size_t width = static_cast<std::size_t>(m_width);
-    auto visit = [&](int x, int y) {
-        const std::size_t index = static_cast<std::size_t>(y) * width + x;
-        if (IsFillable(pixels, index)) {
-            m_visited[index] = m_stamp;
-            m_points.push_back({x, y});
-        }
-    };
-    m_visited[static_cast<std::size_t>(start.y) * width + start.x] = m_stamp;
-    m_points.push_back(start);
-    for (std::size_t head = 0; head < m_points.size(); ++head) {
-        const Point p = m_points[head];
-        choose(pixels + (static_cast<std::size_t>(p.y) * width + p.x) * 4);
-        if (p.x + 1 < m_width) {
-            visit(p.x + 1, p.y);
-        }
-        if (p.x > 0) {
-            visit(p.x - 1, p.y);
-        }
-        if (p.y + 1 < m_height) {
-            visit(p.x, p.y + 1);
-        }
-        if (p.y > 0) {
-            visit(p.x, p.y - 1);
-        }
-    }
+bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose) {
+    bool changed = false;
+    FillTraversal::BreadthFirst(
+        m_width, m_height, start, m_points,
+        [this](std::size_t index) {
+            if (!IsFillable(index)) {
+                return false;
+            }
+            m_cells[index] = m_stamp;
+            return true;
+        },
+        [&](std::size_t index) { changed |= choose(pixels + index * 4); });
+    return changed;
 }
 
 } // namespace Mirabeck::Coloring

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coloring/fill_traversal.hpp"
 #include "coloring/texture_type.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/random.hpp"
@@ -12,18 +13,16 @@
 
 namespace Mirabeck::Coloring {
 
-// Paints the 4-connected light area around a seed pixel of a line-art picture. Light means at least one
-// of r, g, b above the border threshold; everything else is outline. Works on the texture's pixels in
-// memory; the caller uploads the texture afterwards.
+// Paints the 4-connected area around a seed pixel of a line-art picture. Outlines are the line art's dark
+// pixels (all of r, g, b at or below the border threshold), whatever has been painted over them since, so
+// a dark colour never walls an area in: it can be repainted and undone like any other. Works on the
+// texture's pixels in memory; the caller uploads the texture afterwards.
 //
-// The work buffers (point queue and visited grid) belong to the object and are reused by every fill of a
-// picture of the same size, so a tap allocates nothing.
+// The work buffers (outline and visited grid, point queue) belong to the object and are reused by every
+// fill of its picture, so a tap allocates nothing.
 class ColoringFill {
 public:
-    struct Point {
-        int x = 0;
-        int y = 0;
-    };
+    using Point = FillTraversal::Point;
     // Makes the generator of one textured fill; every Pencil or Glitter fill asks for a fresh one.
     using GeneratorSource = std::function<platform::Random()>;
     // A pixel is light when one of r, g, b is above this, and outline otherwise.
@@ -32,27 +31,29 @@ public:
     ColoringFill();
     explicit ColoringFill(GeneratorSource newGenerator);
 
-    // Does nothing when the seed lies outside the texture, on a dark pixel, or the style is unknown.
-    void Fill(platform::Texture& texture, int x, int y, platform::Color color, TextureType colorTexture);
+    // The picture's line art as shipped; every later fill takes its outlines from it. Until then, and on a
+    // texture of another size, fills paint nothing.
+    void SetLineArt(const platform::Texture& lineArt);
+    // Returns whether a pixel changed. Does nothing when the seed lies outside the texture or on an
+    // outline, or the style is unknown.
+    bool Fill(platform::Texture& texture, int x, int y, platform::Color color, TextureType colorTexture);
 
 private:
-    // Row y - dy was painted from left to right; row y is still to be explored there.
-    struct Segment {
-        int y, left, right, dy;
-    };
     struct Rgba {
         std::uint8_t r, g, b, a;
     };
 
     static constexpr int kOpacitySteps = 5; // opacity k tenths, k from 1 to 4
+    // The grid cell of an outline pixel; the others hold the stamp of the last fill that painted them.
+    static constexpr std::uint8_t kOutline = 255;
 
     Rgba ToRgba(platform::Color color);
-    void Prepare(int width, int height);
-    bool IsFillable(const std::uint8_t* pixels, std::size_t index) const;
-    void FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color);
-    void FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color);
-    void FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color);
-    template <class ChooseColor> void FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose);
+    void NextStamp();
+    bool IsFillable(std::size_t index) const;
+    bool FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color);
+    bool FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color);
+    bool FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color);
+    template <class ChooseColor> bool FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose);
 
     GeneratorSource m_newGenerator;
     // Converts colours to bytes exactly as the texture's own writes round them.
@@ -61,10 +62,10 @@ private:
     int m_width = 0;
     int m_height = 0;
     // A pixel is visited in the current fill when its cell holds m_stamp; bumping the stamp clears the grid.
-    std::vector<std::uint8_t> m_visited;
+    std::vector<std::uint8_t> m_cells;
     std::uint8_t m_stamp = 0;
     std::vector<Point> m_points;
-    std::vector<Segment> m_segments;
+    std::vector<FillTraversal::Segment> m_segments;
 };
 
 } // namespace Mirabeck::Coloring

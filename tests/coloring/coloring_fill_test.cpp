@@ -67,7 +67,9 @@ TEST_P(PaintedSet, PaintsExactlyTheLightAreaOfTheSeed) {
     const auto& [paintCase, style] = GetParam();
     platform::Texture texture = FromArt(paintCase.picture);
     ColoringFill fill(SeededFrom(1));
-    fill.Fill(texture, paintCase.x, paintCase.y, kBlue, style);
+    fill.SetLineArt(texture);
+    EXPECT_EQ(fill.Fill(texture, paintCase.x, paintCase.y, kBlue, style),
+              paintCase.expected != paintCase.picture);
     EXPECT_EQ(ToArt(texture, kBlue), paintCase.expected);
 }
 
@@ -82,19 +84,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, PaintedSet,
                                                           TextureType::Glitter)),
                          CaseName);
 
-TEST(ColoringFill, DarkPaintTurnsTheAreaIntoOutline) {
+// Outlines come from the line art: an area painted black is repainted whole and still stops at its
+// outline, and neighbouring areas do not reach through it.
+TEST(ColoringFill, DarkPaintNeverBecomesOutline) {
+    platform::Texture texture = FromArt({"#####", "#.#.#", "#####"});
+    ColoringFill fill;
+    fill.SetLineArt(texture);
+    ASSERT_TRUE(fill.Fill(texture, 1, 1, platform::Color::Black(), TextureType::Solid));
+    EXPECT_TRUE(fill.Fill(texture, 1, 1, kBlue, TextureType::Solid));
+    EXPECT_EQ(ToArt(texture, kBlue), (std::vector<std::string>{"#####", "#*#.#", "#####"}));
+    EXPECT_FALSE(fill.Fill(texture, 2, 1, kBlue, TextureType::Solid)) << "the outline stays an outline";
+}
+
+TEST(ColoringFill, TheSameSolidColourAgainChangesNothing) {
     platform::Texture texture = FromArt({"#####", "#...#", "#####"});
     ColoringFill fill;
-    const platform::Color navy{0.1f, 0.1f, 0.4f, 1.0f};
-    fill.Fill(texture, 1, 1, navy, TextureType::Solid);
-    fill.Fill(texture, 2, 1, kBlue, TextureType::Solid);
-    EXPECT_EQ(ToArt(texture, navy), (std::vector<std::string>{"#####", "#***#", "#####"}));
+    fill.SetLineArt(texture);
+    ASSERT_TRUE(fill.Fill(texture, 1, 1, kBlue, TextureType::Solid));
+    EXPECT_FALSE(fill.Fill(texture, 3, 1, kBlue, TextureType::Solid));
+}
+
+// A picture whose size is not the line art's has no outlines to go by.
+TEST(ColoringFill, PaintsNothingWithoutLineArtOfThePicturesSize) {
+    platform::Texture texture = FromArt({"...", "..."});
+    ColoringFill fill;
+    EXPECT_FALSE(fill.Fill(texture, 0, 0, kBlue, TextureType::Solid));
+    fill.SetLineArt(FromArt({"....", "...."}));
+    EXPECT_FALSE(fill.Fill(texture, 0, 0, kBlue, TextureType::Solid));
+    EXPECT_EQ(ToArt(texture, kBlue), (std::vector<std::string>{"...", "..."}));
 }
 
 TEST(ColoringFill, UnknownStyleLeavesTheTextureAlone) {
     platform::Texture texture = FromArt({"...", "..."});
     ColoringFill fill;
-    fill.Fill(texture, 1, 1, kBlue, static_cast<TextureType>(3));
+    fill.SetLineArt(texture);
+    EXPECT_FALSE(fill.Fill(texture, 1, 1, kBlue, static_cast<TextureType>(3)));
     EXPECT_EQ(ToArt(texture, kBlue), (std::vector<std::string>{"...", "..."}));
 }
 
@@ -103,6 +127,7 @@ TEST(ColoringFill, UnknownStyleLeavesTheTextureAlone) {
 TEST(ColoringFill, KeptFillObjectStartsEveryFillAfresh) {
     platform::Texture texture = FromArt({"..#..", "..#.."});
     ColoringFill fill(SeededFrom(1));
+    fill.SetLineArt(texture);
     const platform::Color paints[] = {kBlue, {1.0f, 0.5f, 0.5f, 1.0f}};
     for (int between = 0; between < 300; ++between) {
         for (int i = 0; i < between; ++i) {
@@ -116,14 +141,16 @@ TEST(ColoringFill, KeptFillObjectStartsEveryFillAfresh) {
     }
 }
 
-// The buffers follow the picture's height as well as its width.
+// The buffers follow the line art's height as well as its width.
 TEST(ColoringFill, KeptFillObjectFollowsATallerPictureOfTheSameWidth) {
     ColoringFill fill(SeededFrom(1));
     for (const TextureType style : {TextureType::Solid, TextureType::Pencil, TextureType::Glitter}) {
         SCOPED_TRACE(static_cast<int>(style));
         platform::Texture low = FromArt({"...", "..."});
+        fill.SetLineArt(low);
         fill.Fill(low, 1, 0, kBlue, style);
         platform::Texture tall = FromArt({"...", "...", "...", "...", "..."});
+        fill.SetLineArt(tall);
         fill.Fill(tall, 1, 0, kBlue, style);
         EXPECT_EQ(ToArt(tall, kBlue), std::vector<std::string>(5, "***"));
     }
@@ -145,6 +172,7 @@ TEST(ColoringFill, PencilAlphaIsAFewTenthsWhateverTheColourAlpha) {
     platform::Texture texture(64, 64);
     std::fill(texture.GetRawData().begin(), texture.GetRawData().end(), std::uint8_t{255});
     ColoringFill fill(SeededFrom(5));
+    fill.SetLineArt(texture);
     fill.Fill(texture, 10, 10, {1.0f, 0.0f, 0.0f, 0.8f}, TextureType::Pencil);
     EXPECT_EQ(AlphasOfArea(texture), kTenths);
 }
@@ -153,6 +181,7 @@ TEST(ColoringFill, GlitterScattersTranslucentSpecksInTheSolidColour) {
     platform::Texture texture(64, 64);
     std::fill(texture.GetRawData().begin(), texture.GetRawData().end(), std::uint8_t{255});
     ColoringFill fill(SeededFrom(5));
+    fill.SetLineArt(texture);
     fill.Fill(texture, 10, 10, {1.0f, 0.0f, 0.0f, 0.8f}, TextureType::Glitter);
     std::set<std::uint8_t> expected = kTenths;
     expected.insert(204);
@@ -166,6 +195,7 @@ TEST(ColoringFill, TexturedStylesRepeatWithTheSameSeedAndVaryWithAnother) {
             platform::Texture texture(32, 32);
             std::fill(texture.GetRawData().begin(), texture.GetRawData().end(), std::uint8_t{255});
             ColoringFill fill(SeededFrom(seed));
+            fill.SetLineArt(texture);
             fill.Fill(texture, 0, 0, kBlue, style);
             return texture.GetPixels();
         };

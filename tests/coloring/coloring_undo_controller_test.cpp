@@ -26,6 +26,7 @@ constexpr platform::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr platform::Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr platform::Color kMint{0.6f, 1.0f, 0.6f, 1.0f};
 constexpr platform::Color kNavy{0.1f, 0.1f, 0.4f, 1.0f};
+constexpr platform::Color kBlack = platform::Color::Black();
 
 enum class Action { Tap, TapOutline, Undo, Reset };
 // What the area looks like afterwards: every pixel the plain colour, or the colour's r, g, b with alphas
@@ -48,7 +49,7 @@ Step Tap(platform::Color color, TextureType style, Look look, std::size_t record
 Step Undo(Look look, platform::Color areaColor, std::size_t records, bool undoingColor = false) {
     return {Action::Undo, {}, TextureType::Solid, look, areaColor, records, undoingColor};
 }
-// A tap on the outline paints nothing but is still recorded.
+// A tap on the outline paints nothing and leaves no step.
 Step TapOutline(std::size_t records) {
     return {Action::TapOutline, kRed, TextureType::Solid, Look::Plain, kWhite, records, false};
 }
@@ -82,12 +83,21 @@ const UndoCase kUndoCases[] = {
     {"UndoAfterResetRestoresThePreviousColour",
      {Tap(kMint, TextureType::Solid, Look::Plain, 1), Tap(kRed, TextureType::Solid, Look::Plain, 2), Reset(2),
       Undo(Look::Plain, kMint, 1)}},
-    {"DarkStepIsDroppedAndStays",
-     {Tap(kNavy, TextureType::Solid, Look::Plain, 1), Undo(Look::Plain, kNavy, 0)}},
-    {"DarkTexturedStepFirstPressStillCounts",
-     {Tap(kNavy, TextureType::Pencil, Look::Textured, 1), Undo(Look::Textured, kNavy, 1, true),
-      Undo(Look::Textured, kNavy, 0)}},
-    {"TapOnOutlineIsRecorded", {TapOutline(1), Undo(Look::Plain, kWhite, 0)}},
+    {"DarkStepIsUndoneLikeAnyOther",
+     {Tap(kNavy, TextureType::Solid, Look::Plain, 1), Undo(Look::Plain, kWhite, 0)}},
+    {"DarkTexturedStepTakesTwoPresses",
+     {Tap(kNavy, TextureType::Pencil, Look::Textured, 1), Undo(Look::Plain, kNavy, 1, true),
+      Undo(Look::Plain, kWhite, 0)}},
+    {"BlackUndoneThenRepainted",
+     {Tap(kBlack, TextureType::Solid, Look::Plain, 1), Undo(Look::Plain, kWhite, 0),
+      Tap(kRed, TextureType::Solid, Look::Plain, 1)}},
+    {"RedOverBlackIsUndoneToPaperWhite",
+     {Tap(kBlack, TextureType::Glitter, Look::Textured, 1), Tap(kRed, TextureType::Solid, Look::Plain, 2),
+      Undo(Look::Plain, kWhite, 1)}},
+    {"TapOnOutlineIsNotRecorded", {TapOutline(0), Undo(Look::Plain, kWhite, 0)}},
+    {"SameSolidColourAgainIsNotRecorded",
+     {Tap(kBlue, TextureType::Solid, Look::Plain, 1), Tap(kBlue, TextureType::Solid, Look::Plain, 1),
+      Undo(Look::Plain, kWhite, 0)}},
     {"EmptyHistory", {Undo(Look::Plain, kWhite, 0), Undo(Look::Plain, kWhite, 0)}},
 };
 
@@ -113,11 +123,13 @@ bool AreaLooks(const platform::Texture& texture, Look look, platform::Color colo
     return look == Look::Plain || translucent;
 }
 
-// Taps as the canvas does: the tapped pixel is read before the fill and recorded as the previous colour.
+// Taps as the canvas does: the tapped pixel is read before the fill and recorded as the previous colour,
+// for a fill that changed something.
 TEST_P(UndoSequence, RepaintsAreaStepByStep) {
     platform::Texture texture = Testing::FromArt(kTwoAreas);
     std::uint64_t seed = 3;
     ColoringFill fill([&seed] { return platform::Random(seed++); });
+    fill.SetLineArt(texture);
     ColoringUndoController undo;
     for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
         const Step& step = GetParam().steps[i];
@@ -127,13 +139,15 @@ TEST_P(UndoSequence, RepaintsAreaStepByStep) {
         switch (step.action) {
         case Action::Tap: {
             const platform::Color previous = texture.GetPixel(kAreaX, kAreaY);
-            fill.Fill(texture, kAreaX, kAreaY, step.color, step.style);
-            undo.AddStep(kAreaX, kAreaY, previous, step.color, step.style);
+            if (fill.Fill(texture, kAreaX, kAreaY, step.color, step.style)) {
+                undo.AddStep(kAreaX, kAreaY, previous, step.color, step.style);
+            }
             break;
         }
         case Action::TapOutline:
-            fill.Fill(texture, 0, 0, step.color, step.style);
-            undo.AddStep(0, 0, texture.GetPixel(0, 0), step.color, step.style);
+            if (fill.Fill(texture, 0, 0, step.color, step.style)) {
+                undo.AddStep(0, 0, texture.GetPixel(0, 0), step.color, step.style);
+            }
             break;
         case Action::Undo:
             undo.Undo(fill, texture);

@@ -12,18 +12,20 @@
 namespace Mirabeck::Coloring {
 namespace {
 
-// Light, dark (turns areas into outline), translucent and light-grey paints, in turn.
+// Light, dark, translucent and light-grey paints, in turn.
 const platform::Color kPaints[] = {
     {1.0f, 0.2f, 0.2f, 1.0f}, {0.1f, 0.1f, 0.4f, 1.0f}, {0.3f, 0.9f, 0.5f, 0.6f}, {0.8f, 0.8f, 0.8f, 1.0f}};
 const TextureType kStyles[] = {TextureType::Solid, TextureType::Pencil, TextureType::Glitter};
 
 // Taps the same places of two copies, one filled by the game's fill and one by the plain reference, and
-// requires the same bytes after every tap. One fill object serves every picture, as a canvas keeps it.
+// requires the same bytes after every tap. One fill object serves every picture in turn.
 // Styles take turns tap by tap across pictures, so a few taps a picture still try every style.
 class SameAsReference {
 public:
     void Compare(platform::Texture picture, int taps) {
+        const platform::Texture lineArt = picture;
         platform::Texture reference = picture;
+        m_fill.SetLineArt(lineArt);
         platform::Random places(m_seed);
         const auto referenceSource = [this] { return platform::Random(m_seed); };
         for (int tap = 0; tap < taps; ++tap) {
@@ -32,12 +34,15 @@ public:
             const TextureType style = kStyles[m_seed % std::size(kStyles)];
             const platform::Color paint = kPaints[(m_seed / std::size(kStyles)) % std::size(kPaints)];
             ++m_seed;
-            m_fill.Fill(picture, x, y, paint, style);
-            Testing::ReferenceFill(reference, x, y, paint, style, referenceSource);
+            const bool changed = m_fill.Fill(picture, x, y, paint, style);
+            const std::vector<std::uint8_t> before(reference.GetRawData().begin(),
+                                                   reference.GetRawData().end());
+            Testing::ReferenceFill(reference, lineArt, x, y, paint, style, referenceSource);
             const auto fast = picture.GetRawData();
             const auto slow = reference.GetRawData();
             ASSERT_EQ(std::memcmp(fast.data(), slow.data(), fast.size()), 0)
                 << "tap " << tap << " at (" << x << ", " << y << ") style " << static_cast<int>(style);
+            ASSERT_EQ(changed, std::memcmp(before.data(), slow.data(), slow.size()) != 0) << "tap " << tap;
         }
     }
 

@@ -12,8 +12,9 @@ namespace Mirabeck::Coloring::Testing {
 
 // The fill written the plain way, as the yardstick for the game's fill: a queue and a visited grid made
 // for every call, every light neighbour queued whether already seen or not, pixels read and written as
-// float colours.
-inline void ReferenceFill(platform::Texture& texture, int x, int y, platform::Color color, TextureType style,
+// float colours. Outlines are the dark pixels of the line art, a picture of the texture's size.
+inline void ReferenceFill(platform::Texture& texture, const platform::Texture& lineArt, int x, int y,
+                          platform::Color color, TextureType style,
                           const std::function<platform::Random()>& newGenerator) {
     const int width = texture.GetWidth();
     const int height = texture.GetHeight();
@@ -21,7 +22,7 @@ inline void ReferenceFill(platform::Texture& texture, int x, int y, platform::Co
         if (px < 0 || px >= width || py < 0 || py >= height) {
             return false;
         }
-        const platform::Color c = texture.GetPixel(px, py);
+        const platform::Color c = lineArt.GetPixel(px, py);
         return c.r > 0.4f || c.g > 0.4f || c.b > 0.4f;
     };
     if (!valid(x, y) ||

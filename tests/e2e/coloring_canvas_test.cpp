@@ -61,18 +61,24 @@ TEST_F(CanvasTest, ScreenPointsMapToTwoTexturePixelsPerUnit) {
     }
 }
 
-TEST_F(CanvasTest, TapsOnOutlinesAreRecordedAndTapsOnSeeThroughPixelsAreNot) {
-    // A dark pixel: the fill paints nothing, yet the step is kept, as undo expects.
-    const auto outline = Picture().ScreenToPixel(At(kFace));
-    Picture().GetTexture()->SetPixel(outline.x, outline.y, Color::Black());
-    Run().Tap(At(kFace));
-    EXPECT_EQ(Picture().GetUndoController().GetRecords().size(), 1u);
-    EXPECT_EQ(Picture().GetTexture()->GetPixel(outline.x, outline.y), Color::Black());
+TEST_F(CanvasTest, TapsOnOutlinesAndOnSeeThroughPixelsLeaveNoStep) {
+    // The face's outline, right of its middle.
+    const platform::Texture& texture = *Picture().GetTexture();
+    auto pixel = Picture().ScreenToPixel(At(kFace));
+    while (texture.GetPixel(pixel.x, pixel.y).r > 0.2f) {
+        ++pixel.x;
+    }
+    const Vector2 outline{(static_cast<float>(pixel.x) + 0.5f) / static_cast<float>(texture.GetWidth()),
+                          1.0f -
+                              (static_cast<float>(pixel.y) + 0.5f) / static_cast<float>(texture.GetHeight())};
+    Run().Tap(At(outline));
+    EXPECT_TRUE(Picture().GetUndoController().GetRecords().empty());
+    EXPECT_TRUE(Near(PixelAt(kFace), Color::White()));
 
     const auto clear = Picture().ScreenToPixel(At(kBelly));
     Picture().GetTexture()->SetPixel(clear.x, clear.y, Color::Clear());
     Run().Tap(At(kBelly));
-    EXPECT_EQ(Picture().GetUndoController().GetRecords().size(), 1u);
+    EXPECT_TRUE(Picture().GetUndoController().GetRecords().empty());
     EXPECT_TRUE(Near(PixelAt(kBelly + Vector2{0.0f, 0.02f}), Color::White()));
 }
 
@@ -83,6 +89,35 @@ TEST_F(CanvasTest, UndoButtonTakesBackTheNewestFill) {
     Run().TapNode("Canvas/Main/TopBar/Undo");
     EXPECT_TRUE(Near(PixelAt(kBelly), Color::White()));
     EXPECT_FALSE(Near(PixelAt(kFace), Color::White()));
+}
+
+// Black paint stays paint: undone, the background is paper again and takes red, and the outlines around
+// it stay where the line art has them.
+TEST_F(CanvasTest, ABlackBackgroundIsUndoneAndRepaintedInEveryStyle) {
+    struct Case {
+        const char* style;
+        int undoPresses;
+    };
+    for (const Case& c : {Case{"StyleSolid", 1}, Case{"StylePencil", 2}, Case{"StyleGlitter", 2}}) {
+        SCOPED_TRACE(c.style);
+        Reopen();
+        Run().TapNode("Canvas/Main/Style/StyleToggle");
+        Run().TapNode(std::string("Canvas/Main/Style/StylePanel/") + c.style);
+        Run().TapNode("Canvas/Main/ColorPicker/SelectorArea/ColorPage/12"); // black
+        Run().Tap(At(kBackground));
+        ASSERT_TRUE(Near(PixelAt(kBackground), Selected()));
+        for (int i = 0; i < c.undoPresses; ++i) {
+            Run().TapNode("Canvas/Main/TopBar/Undo");
+        }
+        EXPECT_TRUE(Near(PixelAt(kBackground), Color::White()));
+        EXPECT_TRUE(Picture().GetUndoController().GetRecords().empty());
+
+        Run().TapNode("Canvas/Main/ColorPicker/SelectorArea/ColorPage/1"); // red
+        Run().Tap(At(kBackground));
+        EXPECT_TRUE(Near(PixelAt(kBackground), Selected()));
+        EXPECT_GT(Selected().r, 0.9f);
+        EXPECT_TRUE(Near(PixelAt(kFace), Color::White())) << "the background stops at the outline";
+    }
 }
 
 TEST_F(CanvasTest, DeleteAsksFirstAndYesResetsToTheLineArtKeepingTheHistory) {

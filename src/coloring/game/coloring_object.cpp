@@ -43,6 +43,9 @@ void ColoringObject::InitObject(ColoringLevel& controller, ColoringCanvasMoveCon
         SetOriginalTexture();
     }
     ShowTexture();
+    if (m_levelSprite != nullptr && m_levelSprite->texture != nullptr) {
+        m_fillLogic.SetLineArt(*m_levelSprite->texture);
+    }
 }
 
 void ColoringObject::ShowTexture() {
@@ -122,7 +125,10 @@ void ColoringObject::OnTap(platform::Vector2 pos) {
     if (previous.a < kTransparentAlpha) {
         return;
     }
-    m_fillLogic.Fill(*m_texture, pixel.x, pixel.y, color, style);
+    // A tap that changes nothing (an outline, or the same solid colour again) leaves no step for undo.
+    if (!m_fillLogic.Fill(*m_texture, pixel.x, pixel.y, color, style)) {
+        return;
+    }
     m_undoController.AddStep(pixel.x, pixel.y, previous, color, style);
     m_texture->Apply();
     m_controller->OnPlaySound("fill");
