@@ -49,20 +49,53 @@ bool ColoringSaveTexture::IsExist(std::string_view gameIndex, std::string_view l
 
 std::optional<platform::Texture> ColoringSaveTexture::LoadSavedTexture(std::string_view gameIndex,
                                                                        std::string_view level,
-                                                                       std::string_view filePrefix) {
+                                                                       std::string_view filePrefix,
+                                                                       platform::ImageSize size) {
     if (!IsExist(gameIndex, level, filePrefix)) {
         return std::nullopt;
     }
-    auto loaded = LoadTexture(gameIndex, level, filePrefix);
+    const std::string name = FileName(filePrefix, gameIndex, level);
+    auto loaded = ReadIntact(name, size);
     if (loaded) {
         return std::move(loaded).Value();
     }
-    const std::string name = FileName(filePrefix, gameIndex, level);
     const std::string aside = FreeAsideName(name);
     const auto moved = m_files.Move(name, aside);
-    m_log.Error("saved picture " + name + " does not decode (" + loaded.ErrorMessage() + "); " +
+    m_log.Error("saved picture " + name + " is damaged (" + loaded.ErrorMessage() + "); " +
                 (moved ? "kept as " + aside : "could not move it aside: " + moved.ErrorMessage()));
     return std::nullopt;
+}
+
+std::optional<platform::Texture> ColoringSaveTexture::RebuildThumbnail(std::string_view gameIndex,
+                                                                       std::string_view level,
+                                                                       platform::ImageSize artworkSize) {
+    std::optional<platform::Texture> artwork =
+        LoadSavedTexture(gameIndex, level, kArtworkPrefix, artworkSize);
+    if (!artwork) {
+        return std::nullopt;
+    }
+    platform::Texture thumbnail = Resize(*artwork, kThumbnailSize, kThumbnailSize);
+    (void)WritePng(thumbnail, FileName(kThumbnailPrefix, gameIndex, level));
+    return thumbnail;
+}
+
+// The size is read from the header first, so a huge file never has its pixels allocated.
+platform::Result<platform::Texture> ColoringSaveTexture::ReadIntact(const std::string& fileName,
+                                                                    platform::ImageSize size) const {
+    auto bytes = m_files.ReadAllBytes(fileName);
+    if (!bytes) {
+        return platform::Error{bytes.ErrorMessage()};
+    }
+    const auto found = platform::ReadPngSize(bytes.Value());
+    if (!found) {
+        return platform::Error{found.ErrorMessage()};
+    }
+    if (found.Value() != size) {
+        return platform::Error{std::to_string(found.Value().width) + " x " +
+                               std::to_string(found.Value().height) + " where the picture is " +
+                               std::to_string(size.width) + " x " + std::to_string(size.height)};
+    }
+    return platform::DecodePng(bytes.Value());
 }
 
 void ColoringSaveTexture::CopyTexture(const platform::Texture& source, platform::Texture& target) {

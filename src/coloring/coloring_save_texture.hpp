@@ -38,10 +38,14 @@ public:
     platform::Result<platform::Texture> LoadTexture(std::string_view gameIndex, std::string_view level,
                                                     std::string_view filePrefix) const;
     bool IsExist(std::string_view gameIndex, std::string_view level, std::string_view filePrefix) const;
-    // The saved picture when there is one that decodes. A file that exists but no longer decodes is logged
-    // and renamed aside, so the next save does not silently replace what may still be recovered.
+    // The saved picture when there is one that decodes at `size`: the line art's for an artwork, 210 x 210
+    // for a thumbnail. A file that exists but does not decode, or has another size, is logged and renamed
+    // aside, so the next save does not silently replace what may still be recovered.
     std::optional<platform::Texture> LoadSavedTexture(std::string_view gameIndex, std::string_view level,
-                                                      std::string_view filePrefix);
+                                                      std::string_view filePrefix, platform::ImageSize size);
+    // A new thumbnail from the saved artwork, when that is intact at `artworkSize`; written and returned.
+    std::optional<platform::Texture> RebuildThumbnail(std::string_view gameIndex, std::string_view level,
+                                                      platform::ImageSize artworkSize);
 
     // "texture0_7.png" for prefix "texture", set "0", picture "7".
     static std::string FileName(std::string_view filePrefix, std::string_view gameIndex,
@@ -56,6 +60,8 @@ public:
 
 private:
     platform::Result<void> WritePng(const platform::Texture& texture, const std::string& fileName);
+    platform::Result<platform::Texture> ReadIntact(const std::string& fileName,
+                                                   platform::ImageSize size) const;
     std::string FreeAsideName(const std::string& fileName) const;
 
     platform::Files& m_files;

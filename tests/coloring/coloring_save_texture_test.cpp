@@ -63,7 +63,7 @@ TEST_F(SavedArtwork, NeverSavedPictureDoesNotExist) {
     for (const std::string_view prefix : {Save::kArtworkPrefix, Save::kThumbnailPrefix}) {
         EXPECT_FALSE(m_saver.IsExist("0", "5", prefix));
         EXPECT_FALSE(m_saver.LoadTexture("0", "5", prefix).Ok());
-        EXPECT_FALSE(m_saver.LoadSavedTexture("0", "5", prefix).has_value());
+        EXPECT_FALSE(m_saver.LoadSavedTexture("0", "5", prefix, {210, 210}).has_value());
     }
     EXPECT_TRUE(m_log.Entries().empty());
 }
@@ -105,10 +105,14 @@ TEST_F(SavedArtwork, CopyTexturePlacesTheSourceAtTheSameCoordinates) {
 }
 
 // A damaged artwork is no artwork: the caller shows the line art, and the file is kept aside, under a
-// name of its own for each time it happens, instead of being overwritten by the next save.
+// name of its own for each time it happens, instead of being overwritten by the next save. A picture of
+// another size than the line art's is damaged too, however well it decodes; a huge one is refused by its
+// header before its pixels would take a quarter of a gigabyte.
 TEST_F(SavedArtwork, DamagedFileIsLoggedAndKeptAside) {
     auto png = platform::EncodePng(RandomPicture(16, 16, 3));
     ASSERT_TRUE(png.Ok());
+    const std::vector<std::uint8_t> small = platform::EncodePng(RandomPicture(10, 10, 3)).Value();
+    const std::vector<std::uint8_t> huge = platform::EncodePng(platform::Texture(8192, 8192)).Value();
     const std::vector<std::uint8_t> truncated(png.Value().begin(), png.Value().begin() + 60);
     const std::vector<std::uint8_t> garbage{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
     const std::vector<std::uint8_t> corrupted = [&] {
@@ -119,10 +123,9 @@ TEST_F(SavedArtwork, DamagedFileIsLoggedAndKeptAside) {
     const struct {
         const std::vector<std::uint8_t>* content;
         const char* aside;
-    } cases[] = {{&truncated, "texture0_2.damaged.png"},
-                 {&garbage, "texture0_2.damaged2.png"},
-                 {&corrupted, "texture0_2.damaged3.png"},
-                 {nullptr, "texture0_2.damaged4.png"}};
+    } cases[] = {{&truncated, "texture0_2.damaged.png"},  {&garbage, "texture0_2.damaged2.png"},
+                 {&corrupted, "texture0_2.damaged3.png"}, {nullptr, "texture0_2.damaged4.png"},
+                 {&small, "texture0_2.damaged5.png"},     {&huge, "texture0_2.damaged6.png"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.aside);
         const std::vector<std::uint8_t> content =
@@ -130,7 +133,7 @@ TEST_F(SavedArtwork, DamagedFileIsLoggedAndKeptAside) {
         ASSERT_TRUE(m_files.WriteAllBytes("texture0_2.png", content));
         m_log.Clear();
 
-        EXPECT_FALSE(m_saver.LoadSavedTexture("0", "2", Save::kArtworkPrefix).has_value());
+        EXPECT_FALSE(m_saver.LoadSavedTexture("0", "2", Save::kArtworkPrefix, {16, 16}).has_value());
         EXPECT_FALSE(m_files.Exists("texture0_2.png"));
         auto kept = m_files.ReadAllBytes(c.aside);
         ASSERT_TRUE(kept.Ok());
@@ -141,9 +144,28 @@ TEST_F(SavedArtwork, DamagedFileIsLoggedAndKeptAside) {
     }
     const platform::Texture picture = RandomPicture(8, 8, 4);
     ASSERT_TRUE(m_saver.SaveTextureToFile(picture, "0", "2"));
-    auto reloaded = m_saver.LoadSavedTexture("0", "2", Save::kArtworkPrefix);
+    auto reloaded = m_saver.LoadSavedTexture("0", "2", Save::kArtworkPrefix, {8, 8});
     ASSERT_TRUE(reloaded.has_value());
     EXPECT_EQ(Bytes(*reloaded), Bytes(picture));
+}
+
+// A damaged thumbnail is made again from an intact artwork, and written; a damaged artwork makes none.
+TEST_F(SavedArtwork, ThumbnailIsRebuiltFromAnIntactArtworkOnly) {
+    const platform::Texture picture = RandomPicture(37, 23, 6);
+    ASSERT_TRUE(m_saver.SaveTextureToFile(picture, "0", "3"));
+    ASSERT_TRUE(m_files.WriteAllText("thumb0_3.png", "not a picture"));
+    EXPECT_FALSE(m_saver.LoadSavedTexture("0", "3", Save::kThumbnailPrefix, {210, 210}).has_value());
+
+    const std::optional<platform::Texture> rebuilt = m_saver.RebuildThumbnail("0", "3", {37, 23});
+    ASSERT_TRUE(rebuilt.has_value());
+    EXPECT_EQ(Bytes(*rebuilt), Bytes(Save::Resize(picture, 210, 210)));
+    auto written = m_saver.LoadSavedTexture("0", "3", Save::kThumbnailPrefix, {210, 210});
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(Bytes(*written), Bytes(*rebuilt));
+
+    EXPECT_FALSE(m_saver.RebuildThumbnail("0", "3", {40, 30}).has_value()) << "the artwork has another size";
+    EXPECT_TRUE(m_files.Exists("texture0_3.damaged.png"));
+    EXPECT_FALSE(m_saver.RebuildThumbnail("0", "4", {37, 23}).has_value()) << "no artwork at all";
 }
 
 TEST_F(SavedArtwork, FailedWriteKeepsTheOldFilesAndIsLogged) {

@@ -144,6 +144,26 @@ TEST_F(LevelSelectTest, AThumbnailThatNoLongerDecodesGivesWayToTheCatalogue) {
     EXPECT_EQ(SlotImage("Page1/Slot1").GetSprite()->texture, Progress().GetGameThumbSprite("0")->texture);
 }
 
+TEST_F(LevelSelectTest, ADamagedThumbnailIsRebuiltFromTheSavedPicture) {
+    const platform::Texture& lineArt = *Progress().GetGameLevelSprite("0")->texture;
+    platform::Texture red(lineArt.GetWidth(), lineArt.GetHeight());
+    for (int y = 0; y < red.GetHeight(); ++y) {
+        for (int x = 0; x < red.GetWidth(); ++x) {
+            red.SetPixel(x, y, {1, 0, 0, 1});
+        }
+    }
+    ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog());
+    ASSERT_TRUE(saver.SaveTextureToFile(red, "0", "0").Ok());
+    ASSERT_TRUE(rig.Runtime().GetFiles().WriteAllText(rig.DataDir() / "thumb0_0.png", "not a picture"));
+    Open(24, 0);
+
+    EXPECT_EQ(SlotImage("Page1/Slot1").GetSprite()->texture->GetPixel(100, 100),
+              (platform::Color{1, 0, 0, 1}));
+    auto written = saver.LoadSavedTexture("0", "0", ColoringSaveTexture::kThumbnailPrefix, {210, 210});
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->GetPixel(100, 100), (platform::Color{1, 0, 0, 1}));
+}
+
 TEST_F(LevelSelectTest, StartingForgetsTheStickerBackgroundOnly) {
     Vantor::Pretend::PtdPersister& ptd = *rig.Persisters().GetPersister<Vantor::Pretend::PtdPersister>();
     ptd.GetTemp().AddPair({"SelectedBG", "2"});

@@ -2,6 +2,7 @@
 #include "coloring/game/coloring_picker_controller.hpp"
 #include "coloring_fixture.hpp"
 #include "platform/io/files.hpp"
+#include "platform/media/png.hpp"
 #include "platform/media/texture.hpp"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,25 @@ TEST_F(CanvasTest, PauseSavesTheArtworkThatTheNextVisitShows) {
     Reopen();
     EXPECT_EQ(PixelAt(kFace), filled);
     EXPECT_TRUE(Near(PixelAt(kBelly), Color::White()));
+}
+
+// A saved picture must have the line art's size: a red 10 x 10 file would otherwise be stretched over the
+// whole picture, and a huge one would be decoded whole.
+TEST_F(CanvasTest, ASavedPictureOfAnotherSizeIsKeptAsideAndTheLineArtShows) {
+    for (const int side : {10, 8192}) {
+        SCOPED_TRACE(side);
+        platform::Texture red(side, side);
+        if (side == 10) {
+            red.SetPixels(std::vector<Color>(100, Color{1, 0, 0, 1}));
+        }
+        std::filesystem::remove(m_data.Path() / "texture0_0.damaged.png");
+        ASSERT_TRUE(Run().Get().GetFiles().WriteAllBytes("texture0_0.png", platform::EncodePng(red).Value()));
+        Reopen();
+        EXPECT_EQ(Picture().GetTexture()->GetWidth(), 2000);
+        EXPECT_TRUE(Near(PixelAt(kBackground), Color::White()));
+        EXPECT_TRUE(std::filesystem::exists(m_data.Path() / "texture0_0.damaged.png"));
+        EXPECT_FALSE(std::filesystem::exists(m_data.Path() / "texture0_0.png"));
+    }
 }
 
 TEST_F(CanvasTest, ResetThenHomeSavesTheCleanPictureOverTheOldArtwork) {

@@ -76,8 +76,13 @@ void ColoringObject::OnResetTexture() {
 }
 
 bool ColoringObject::LoadTexture(const std::string& gameIndex, const std::string& level) {
-    std::optional<platform::Texture> saved =
-        m_textureSaver->LoadSavedTexture(gameIndex, level, ColoringSaveTexture::kArtworkPrefix);
+    if (m_levelSprite == nullptr || m_levelSprite->texture == nullptr) {
+        return false;
+    }
+    // Saved artwork of another size than the line art is damaged: its pixels would not meet the outlines.
+    const platform::Texture& lineArt = *m_levelSprite->texture;
+    std::optional<platform::Texture> saved = m_textureSaver->LoadSavedTexture(
+        gameIndex, level, ColoringSaveTexture::kArtworkPrefix, {lineArt.GetWidth(), lineArt.GetHeight()});
     if (!saved) {
         return false;
     }

@@ -41,7 +41,7 @@ public:
     void OnSaveTexture();
     // A fresh copy of the line art; the undo history stays.
     void OnResetTexture();
-    // Loads the saved artwork of the picture when there is one that decodes.
+    // Loads the saved artwork of the picture when there is one that decodes at the line art's size.
     bool LoadTexture(const std::string& gameIndex, const std::string& level);
     void SetOriginalTexture();
     void Undo();

@@ -85,15 +85,22 @@ void ColoringLevelSelectPages::RenderPage() {
     }
 }
 
-// A saved thumbnail is drawn with the rectangle of the slot's current sprite; a file that no longer decodes
-// is set aside by the loader and the catalogue thumbnail shows instead.
+// A saved thumbnail is drawn with the rectangle of the slot's current sprite. A damaged one is set aside by
+// the loader and made again from the saved picture; without an intact picture the catalogue thumbnail shows.
 void ColoringLevelSelectPages::ShowPicture(ColoringLevelSelectThumbnail& slot, int picture) {
     platform::Image& image = *slot.GetImage();
     const std::string level = std::to_string(picture);
     const std::string game = std::to_string(m_controller->GetCurrentGameIndex());
     std::optional<platform::Texture> saved;
     if (m_textureSave->IsExist(game, level, ColoringSaveTexture::kThumbnailPrefix)) {
-        saved = m_textureSave->LoadSavedTexture(game, level, ColoringSaveTexture::kThumbnailPrefix);
+        const int side = ColoringSaveTexture::kThumbnailSize;
+        saved =
+            m_textureSave->LoadSavedTexture(game, level, ColoringSaveTexture::kThumbnailPrefix, {side, side});
+        const std::shared_ptr<platform::Sprite> lineArt = m_controller->GetLevelSprite(level);
+        if (!saved && lineArt != nullptr && lineArt->texture != nullptr) {
+            saved = m_textureSave->RebuildThumbnail(
+                game, level, {lineArt->texture->GetWidth(), lineArt->texture->GetHeight()});
+        }
     }
     if (!saved) {
         image.SetSprite(m_controller->GetLevelThumb(level));

@@ -136,6 +136,25 @@ bool RunEncode(png_structp png, png_infop info, const Texture& texture, const Pn
 
 } // namespace
 
+Result<ImageSize> ReadPngSize(std::span<const std::uint8_t> bytes) {
+    // The signature, then the header chunk: length, "IHDR", width and height as big-endian numbers.
+    constexpr std::size_t kHeaderEnd = 8 + 4 + 4 + 4 + 4;
+    if (bytes.size() < kHeaderEnd || png_sig_cmp(bytes.data(), 0, 8) != 0 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+        return Error{"PNG: no PNG header"};
+    }
+    auto number = [&](std::size_t at) {
+        return static_cast<png_uint_32>(bytes[at]) << 24 | static_cast<png_uint_32>(bytes[at + 1]) << 16 |
+               static_cast<png_uint_32>(bytes[at + 2]) << 8 | static_cast<png_uint_32>(bytes[at + 3]);
+    };
+    const png_uint_32 width = number(16);
+    const png_uint_32 height = number(20);
+    if (width == 0 || height == 0 || width > PNG_UINT_31_MAX || height > PNG_UINT_31_MAX) {
+        return Error{"PNG: header gives an impossible size"};
+    }
+    return ImageSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
 Result<Texture> DecodePng(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) {
         return Error{"PNG: no data"};

@@ -20,6 +20,15 @@ struct PngOptions {
     int level = 3; // zlib level, 0 (store) to 9
 };
 
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const ImageSize&) const = default;
+};
+
+// The width and height in a PNG's header, read without decoding, so a caller can refuse a picture of
+// the wrong size before its pixels are allocated. Data that does not start with a PNG header gives an Error.
+Result<ImageSize> ReadPngSize(std::span<const std::uint8_t> bytes);
 // Decodes any PNG (palette, grey, 16-bit, with or without alpha) into an RGBA8 texture, bottom row first.
 // Damaged, truncated or empty data gives an Error.
 Result<Texture> DecodePng(std::span<const std::uint8_t> bytes);

@@ -2,6 +2,7 @@
 #include "platform/media/png.hpp"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -179,6 +180,36 @@ TEST(PngDecode, DamagedDataGivesAnErrorNotACrash) {
         Result<Texture> decoded = DecodePng(bytes);
         ASSERT_FALSE(decoded.Ok());
         EXPECT_EQ(decoded.ErrorMessage().rfind("PNG: ", 0), 0u) << decoded.ErrorMessage();
+    }
+}
+
+// The header alone answers, so a huge picture is measured without its pixels.
+TEST(PngSize, ComesFromTheHeaderWithoutDecoding) {
+    struct Case {
+        std::string label;
+        Bytes file;
+        std::optional<ImageSize> size;
+    };
+    const Bytes valid = SmallValidPng();
+    const Bytes header = PngBuilder(8192, 6000, kRgba, 8).Chunk("IEND", {}).Finish({});
+    Bytes misnamed = valid;
+    misnamed[12] = 'X';
+    const std::vector<Case> cases = {
+        {"encoded", valid, ImageSize{16, 16}},
+        {"header of a huge picture, no data", header, ImageSize{8192, 6000}},
+        {"empty", {}, std::nullopt},
+        {"signature only", Bytes(valid.begin(), valid.begin() + 8), std::nullopt},
+        {"cut inside the header", Bytes(valid.begin(), valid.begin() + 20), std::nullopt},
+        {"first chunk not the header", misnamed, std::nullopt},
+        {"zero width", PngBuilder(0, 5, kRgb, 8).Finish({}), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Result<ImageSize> size = ReadPngSize(c.file);
+        ASSERT_EQ(size.Ok(), c.size.has_value()) << (size.Ok() ? "" : size.ErrorMessage());
+        if (c.size) {
+            EXPECT_EQ(size.Value(), *c.size);
+        }
     }
 }
 
