@@ -110,12 +110,13 @@ TEST_F(LevelSelectTest, WithOnePageTheButtonsRedrawTheSamePageInTheOtherGroup) {
     EXPECT_EQ(ShownLevels(), Range(0, 11));
 }
 
-// A saved thumbnail takes the rectangle of the sprite its slot already shows, here the catalogue's
-// 210 x 210, not its own 150 x 120.
+// A saved thumbnail takes the rectangle of the sprite its slot already shows, here 252 x 252, not its own
+// 210 x 210.
 TEST_F(LevelSelectTest, ASavedThumbnailShowsInPlaceOfTheCatalogueOne) {
     Open(24, 0);
-    const platform::Rect slotRect = SlotImage("Page1/Slot4").GetSprite()->rect;
-    ASSERT_EQ(slotRect, (platform::Rect{0, 0, 210, 210}));
+    auto shown = std::make_shared<platform::Sprite>(*SlotImage("Page1/Slot4").GetSprite());
+    shown->rect = {0, 0, 252, 252};
+    SlotImage("Page1/Slot4").SetSprite(shown);
     platform::Texture red(210, 210);
     for (int y = 0; y < 210; ++y) {
         for (int x = 0; x < 210; ++x) {
@@ -123,16 +124,16 @@ TEST_F(LevelSelectTest, ASavedThumbnailShowsInPlaceOfTheCatalogueOne) {
         }
     }
     ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog());
-    ASSERT_TRUE(saver.ResizeAndSave(red, "0", "3", 150, 120).Ok());
+    ASSERT_TRUE(saver.ResizeAndSave(red, "0", "3", 210, 210).Ok());
     rig.Tap("NextButton");
     rig.Tap("PrevButton");
 
     const platform::Sprite& saved = *SlotImage("Page1/Slot4").GetSprite();
-    EXPECT_EQ(saved.texture->GetWidth(), 150);
+    EXPECT_EQ(saved.texture->GetWidth(), 210);
     EXPECT_EQ(saved.texture->GetPixel(100, 100).g, 0.0f);
     EXPECT_EQ(saved.pivot.x, 0.0f);
-    EXPECT_EQ(saved.rect, slotRect);
-    EXPECT_TRUE(rig.Runtime().GetLog().Contains("150, 120 -- 210,210"));
+    EXPECT_EQ(saved.rect, shown->rect);
+    EXPECT_TRUE(rig.Runtime().GetLog().Contains("210, 210 -- 252,252"));
     const platform::Sprite& catalogue = *SlotImage("Page1/Slot3").GetSprite();
     EXPECT_EQ(catalogue.texture, Progress().GetGameThumbSprite("2")->texture);
     EXPECT_FALSE(rig.Runtime().GetLog().HasErrors());
