@@ -9,9 +9,18 @@
 #include "pretend/behaviours/cloning/ptd_tap_cloneable_core.hpp"
 #include "pretend/behaviours/pooling/ptd_poolable.hpp"
 #include "pretend/behaviours/pooling/ptd_respawnable.hpp"
+#include "pretend/core/collision/ptd_collider.hpp"
 #include "pretend/core/destruction/ptd_destroyer.hpp"
+#include "pretend/core/drag/ptd_attachable.hpp"
+#include "pretend/core/drag/ptd_drag_drop.hpp"
+#include "pretend/core/drag/ptd_drag_stay.hpp"
+#include "pretend/core/drag/ptd_draggable.hpp"
+#include "pretend/core/drag/ptd_stickable.hpp"
 #include "pretend/core/drawing/ptd_canvas.hpp"
 #include "pretend/core/drawing/ptd_drawer.hpp"
+#include "pretend/core/ground/ptd_gravityable.hpp"
+#include "pretend/core/ground/ptd_groundable.hpp"
+#include "pretend/core/ground/ptd_layerable.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/save/ptd_persister.hpp"
 #include "pretend/core/scene/ptd_game_controller.hpp"
@@ -37,6 +46,15 @@ void RegisterComponents(platform::ComponentRegistry& registry) {
     registry.Register<PtdStackCloner>("PtdStackCloner");
     registry.Register<PtdAllignable>("PtdAllignable");
     registry.Register<PtdStackable>("PtdStackable");
+    registry.Register<PtdCollider>("PtdCollider");
+    registry.Register<PtdGravityable>("PtdGravityable");
+    registry.Register<PtdGroundable>("PtdGroundable");
+    registry.Register<PtdLayerable>("PtdLayerable");
+    registry.Register<PtdDraggable>("PtdDraggable");
+    registry.Register<PtdDragDrop>("PtdDragDrop");
+    registry.Register<PtdDragStay>("PtdDragStay");
+    registry.Register<PtdStickable>("PtdStickable");
+    registry.Register<PtdAttachable>("PtdAttachable");
 }
 
 } // namespace Vantor::Pretend

@@ -2,21 +2,41 @@
 
 #include "pretend/core/scene/i_component_controller.hpp"
 
+#include <vector>
+
 namespace platform {
 class RectTransform;
 }
 
 namespace Vantor::Pretend {
 
-// The interaction controller that keeps the children of the layer group in depth order.
+class ILayerable;
+
+// The interaction controller that keeps the children of the layer group in depth order: free objects
+// that come to rest join the group, and the lowest stands in front.
 class PtdLayerController final : public IComponentController {
 public:
     explicit PtdLayerController(platform::RectTransform* layerGroup) : m_layerGroup(layerGroup) {}
 
     platform::RectTransform* GetLayerGroup() const { return m_layerGroup; }
 
+    void RetainComponent(IComponent& comp) override;
+    void OnStartGame() override;
+    // Every object reported is kept until it is handled: several may settle in one frame.
+    void OnProcessedComponent(IComponent& comp) override;
+    // Handles the reported objects that are no longer busy.
+    void UpdateController(float dt) override;
+
+    const std::vector<ILayerable*>& GetLayerables() const { return m_layerables; }
+
 private:
+    // Free layerable objects join the layer group, keeping their local position. True when it is one.
+    bool JoinLayerGroup(PtdObject& obj) const;
+    void SortExisting();
+
     platform::RectTransform* m_layerGroup;
+    std::vector<ILayerable*> m_layerables;
+    std::vector<PtdObject*> m_processedObjects;
 };
 
 } // namespace Vantor::Pretend

@@ -6,6 +6,7 @@
 #include "util/comparison_type.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace Vantor::Pretend {
 
@@ -17,8 +18,12 @@ public:
     OnCollideData m_data;
 };
 
-// A collision trigger: which pair of area ids sends which event.
+// A collision trigger: which pair of area ids sends which event. "Collider" is always an area of the
+// dropped object, "other" the area it was dropped on, whichever collider tests the trigger.
 struct CollisionData {
+    bool Matches(const OnCollideData& data) const;
+    bool Matches(std::string_view colliderId, std::string_view otherId) const;
+
     void VisitFields(platform::FieldVisitor& v) {
         platform::Field(v, "m_colliderId", m_colliderId);
         platform::Field(v, "m_comparisonCollider", m_comparisonCollider);

@@ -23,9 +23,13 @@ struct ColliderData {
 };
 
 class ICollider;
+class PtdObject;
 
 // One overlapping pair: the dropped object's area and the area it was dropped on.
 struct OnCollideData {
+    // One side's object is the other's parent: a pair that already sticks together never collides.
+    bool IsSticking() const;
+
     ICollider* m_collider = nullptr;
     ColliderData m_colliderData;
     ICollider* m_otherCollider = nullptr;
@@ -39,5 +43,10 @@ public:
     virtual const std::vector<ColliderData>& GetColliders() const = 0;
     virtual bool ShouldCollide(const OnCollideData& collideData) = 0;
 };
+
+// The object of the component that is this collider, or null.
+PtdObject* ColliderOwner(const ICollider* collider);
+// A collider that is not an active component, or one that is switched off, takes no part.
+bool IsColliderActive(const ICollider& collider);
 
 } // namespace Vantor::Pretend

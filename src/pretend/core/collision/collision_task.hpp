@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+namespace Vantor::Pretend {
+
+class ICollider;
+class PtdObject;
+
+// One dropped object's pending check against the colliders chosen when it was released.
+class CollisionTask {
+public:
+    // Inactive targets take no part.
+    CollisionTask(PtdObject& owner, const std::vector<ICollider*>& targets,
+                  std::vector<ICollider*> candidates);
+
+    PtdObject& GetOwner() const { return *m_owner; }
+    const std::vector<ICollider*>& GetTargets() const { return m_targets; }
+    const std::vector<ICollider*>& GetCheckedColliders() const { return m_checkedColliders; }
+
+    // The target whose area overlaps a candidate's area with a trigger that fired, or null. A target whose
+    // object is busy, and an inactive candidate, wait for a later frame.
+    ICollider* CheckCollision();
+
+private:
+    PtdObject* m_owner;
+    std::vector<ICollider*> m_targets;
+    std::vector<ICollider*> m_checkedColliders;
+};
+
+} // namespace Vantor::Pretend

@@ -1,0 +1,49 @@
+#include "pretend/core/drag/ptd_attachable.hpp"
+
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
+#include "util/string_ext.hpp"
+
+namespace Vantor::Pretend {
+
+void PtdAttachable::VisitFields(platform::FieldVisitor& v) {
+    PtdComponentActive::VisitFields(v);
+    platform::Field(v, "m_attachEvs", m_attachEvs);
+}
+
+bool PtdAttachable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!GetIsActive()) {
+        return false;
+    }
+    for (const AttachEv& a : m_attachEvs) {
+        if (!a.Matches(ev, scope)) {
+            continue;
+        }
+        PtdObject& owner = *GetOwner();
+        if (!owner.TryAttachTo(a.m_parent, a.m_parentArea, true)) {
+            return false;
+        }
+        owner.GetObjectData().RemovePair(SaveKeys::ColliderArea);
+        owner.GetObjectData().InsertPair(KVData(std::string(SaveKeys::StickToOther), a.m_eventId));
+        BroadcastEvent(a.m_onAttachedEv);
+        return true;
+    }
+    return false;
+}
+
+std::optional<ParentAreaData> PtdAttachable::ProvideData(const SaveObjectData& data) {
+    std::string eventId;
+    if (!StringExt::IsEqual(GetOwner()->GetObjectId(), data.id) ||
+        !data.TryGetString(SaveKeys::StickToOther, eventId)) {
+        return std::nullopt;
+    }
+    for (const AttachEv& a : m_attachEvs) {
+        if (StringExt::IsEqual(a.m_eventId, eventId)) {
+            return ParentAreaData{a.m_parentArea};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace Vantor::Pretend

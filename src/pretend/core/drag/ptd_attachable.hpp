@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pretend/core/events/attach_ev.hpp"
+#include "pretend/core/objects/parent_area_data.hpp"
+#include "pretend/core/objects/ptd_component_active.hpp"
+
+#include <vector>
+
+namespace Vantor::Pretend {
+
+// Attaches its object to a configured parent on a configured event, and puts it back there on load.
+class PtdAttachable final : public PtdComponentActive, public IDataProviderOf<ParentAreaData> {
+public:
+    std::string_view TypeName() const override { return "PtdAttachable"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // The area of the filter whose event id a record of this object names under "stick_to_other".
+    std::optional<ParentAreaData> ProvideData(const SaveObjectData& data) override;
+
+private:
+    std::vector<AttachEv> m_attachEvs;
+};
+
+} // namespace Vantor::Pretend
