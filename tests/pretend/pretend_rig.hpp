@@ -28,7 +28,7 @@ public:
 
     platform::Runtime& Runtime() { return m_runtime.Get(); }
     const std::filesystem::path& DataDir() const { return m_runtime.DataDir(); }
-    void Step(int frames = 1) { m_runtime.Step(frames); }
+    void Step(int frames = 1, float dt = 1.0f / 60.0f) { m_runtime.Step(frames, dt); }
     // Loads a scene at once and runs its first frame, which starts the pretend scene.
     void Load(std::string_view scene);
 

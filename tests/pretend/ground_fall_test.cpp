@@ -1,0 +1,126 @@
+#include "drop_scene.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "pretend/core/ground/ptd_gravityable.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace Vantor::Pretend::Testing {
+namespace {
+
+// The cat's feet are the bottom fifth of its 200-unit body; the ground's top is at -380. Lifting the cat
+// from -250 by 570 puts its feet 600 above the ground.
+constexpr float kLift = 570.0f;
+
+struct Fall {
+    std::vector<float> ys; // the cat's y after each frame from the release on
+    std::vector<float> speeds;
+    int restFrame = -1; // the first frame after which the fall is over
+};
+
+class GroundFall : public DropScene, public ::testing::WithParamInterface<float> {
+protected:
+    GroundFall() : DropScene(GetParam()) {}
+
+    Fall DropCatFromHigh() {
+        platform::Node& cat = Node("Layer/Cat");
+        PtdGravityable& gravity = Gravity("Layer/Cat");
+        const platform::Vector2 from = Centre("Layer/Cat");
+        Press(from);
+        MoveTo(from + platform::Vector2{0.0f, kLift}, 10);
+        Fall fall;
+        Release();
+        for (int frame = 0; frame < 600 && fall.restFrame < 0; ++frame) {
+            fall.ys.push_back(cat.GetRectTransform().GetAnchoredPosition().y);
+            fall.speeds.push_back(gravity.GetSpeed());
+            if (!gravity.GetShouldFall()) {
+                fall.restFrame = frame;
+            }
+            if (fall.restFrame < 0) {
+                Step();
+            }
+        }
+        return fall;
+    }
+};
+
+TEST_P(GroundFall, TheCatFallsFasterEachStepBouncesAndSettlesWhereItLandedInTheLayer) {
+    const float dt = GetParam();
+    const Fall fall = DropCatFromHigh();
+    ASSERT_GE(fall.restFrame, 0) << "the cat never came to rest";
+    // At 60 frames a second each frame is one step: the speed is 120 + 60 n after n steps.
+    if (dt == 1.0f / 60.0f) {
+        for (std::size_t n = 1; n <= 20; ++n) {
+            EXPECT_FLOAT_EQ(fall.speeds[n - 1], 120.0f + 60.0f * static_cast<float>(n)) << n;
+        }
+    }
+    std::size_t landing = 0;
+    while (landing < fall.speeds.size() && fall.speeds[landing] > 0.0f) {
+        ++landing;
+    }
+    ASSERT_LT(landing, fall.speeds.size());
+    // The bounce goes up at a third of the landing speed: 120 + 60 x 33 after 33 steps.
+    EXPECT_FLOAT_EQ(fall.speeds[landing] * -3.0f, 2100.0f);
+    const float landedAt = fall.ys[landing];
+    EXPECT_GT(*std::max_element(fall.ys.begin() + static_cast<long>(landing), fall.ys.end()),
+              landedAt + 50.0f);
+    EXPECT_FLOAT_EQ(fall.ys.back(), landedAt) << "the bounce ends at the landing height";
+
+    Step();
+    EXPECT_EQ(ParentPath("Layer/Cat"), "Layer");
+    EXPECT_FALSE(Object("Layer/Cat").GetIsInAction());
+    EXPECT_EQ(&Node("Layer").GetChild(Node("Layer").GetChildCount() - 1), &Node("Layer/Cat"))
+        << "the lowest free object stands in front";
+}
+
+// The same fall at 60 and 144 frames a second lands in the same place and comes to rest at the same time.
+TEST_P(GroundFall, TheFrameRateChangesNeitherWhereNorWhenTheCatComesToRest) {
+    const Fall fall = DropCatFromHigh();
+    ASSERT_GE(fall.restFrame, 0);
+    // The cat lands 627 units below its release, on the 33rd step, bounces up at 700 and is back down 23
+    // steps later; one more step finds it at rest: 57 steps of 1/60 s.
+    EXPECT_NEAR(fall.ys.back(), 320.0f - 627.0f, 1.0f);
+    EXPECT_NEAR(static_cast<float>(fall.restFrame + 1) * GetParam(), 57.0f / 60.0f, GetParam() * 1.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, GroundFall, ::testing::Values(1.0f / 60.0f, 1.0f / 144.0f));
+
+class CaughtInTheAir : public DropScene, public ::testing::WithParamInterface<bool> {};
+
+// Picked up while falling or bouncing, a sticker stays in the finger; let go, it falls afresh and comes to
+// rest on the ground, not in the air.
+TEST_P(CaughtInTheAir, ACatStaysInTheFingerAndLaterRestsOnTheGround) {
+    const bool untilBouncing = GetParam();
+    const platform::Vector2 from = Centre("Layer/Cat");
+    Drag(from, from + platform::Vector2{0.0f, kLift});
+    if (untilBouncing) {
+        for (int i = 0; i < 120 && !Gravity("DragRoot/Cat").GetShouldBounce(); ++i) {
+            Step();
+        }
+        ASSERT_TRUE(Gravity("DragRoot/Cat").GetShouldBounce());
+    } else {
+        Step(10);
+    }
+    const platform::Vector2 pressed = Centre("DragRoot/Cat");
+    Press(pressed);
+    MoveTo(pressed + platform::Vector2{60.0f, 0.0f}, 6);
+    const platform::Vector2 held = Centre("DragRoot/Cat");
+    EXPECT_NEAR(held.x, pressed.x + 60.0f, 0.5f);
+    for (int i = 0; i < 30; ++i) {
+        Step();
+        EXPECT_NEAR(Centre("DragRoot/Cat").y, held.y, 0.01f) << "frame " << i;
+    }
+    Release();
+    EXPECT_FLOAT_EQ(Gravity("DragRoot/Cat").GetSpeed(), 180.0f) << "the new fall starts at the initial speed";
+    Step(180);
+    ASSERT_EQ(ParentPath("Layer/Cat"), "Layer");
+    EXPECT_LE(Pos("Layer/Cat").y - 100.0f, -380.0f) << "its feet reach the ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(FallingOrBouncing, CaughtInTheAir, ::testing::Bool());
+
+} // namespace
+} // namespace Vantor::Pretend::Testing
