@@ -5,8 +5,10 @@
 #include "platform/core/rect_transform.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/ui/input.hpp"
+#include "pretend/core/controllers/ptd_collision_controller.hpp"
 #include "pretend/core/ground/ptd_gravityable.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/ptd_game_controller.hpp"
 #include "testing/scene_queries.hpp"
 
 #include <algorithm>
@@ -96,6 +98,17 @@ void DropScene::MoveTo(platform::Vector2 to, int frames, int finger) {
 void DropScene::Release(int finger) {
     m_rig->Runtime().GetInput().PushTouchUp(finger, m_finger[finger]);
     Step();
+}
+
+void DropScene::ReleaseBoth() {
+    for (int finger : {0, 1}) {
+        m_rig->Runtime().GetInput().PushTouchUp(finger, m_finger[finger]);
+    }
+    Step();
+}
+
+PtdCollisionController& DropScene::Collision() {
+    return dynamic_cast<PtdCollisionController&>(*m_rig->Controller().GetControllers().front());
 }
 
 void DropScene::Drag(platform::Vector2 from, platform::Vector2 to, int frames) {

@@ -9,8 +9,9 @@
 #include <string_view>
 
 namespace Vantor::Pretend {
+class PtdCollisionController;
 class PtdGravityable;
-}
+} // namespace Vantor::Pretend
 
 namespace Vantor::Pretend::Testing {
 
@@ -36,8 +37,11 @@ protected:
     void Press(platform::Vector2 at, int finger = 0);
     void MoveTo(platform::Vector2 to, int frames, int finger = 0);
     void Release(int finger = 0);
+    // Lifts both fingers in one frame.
+    void ReleaseBoth();
     // Press, a move over the frames, and the release at to, each step in a frame of its own.
     void Drag(platform::Vector2 from, platform::Vector2 to, int frames = 10);
+    PtdCollisionController& Collision();
     // Loads the scene again over the same data folder's save file, in a fresh run.
     void Reopen();
 

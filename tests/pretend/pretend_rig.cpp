@@ -15,21 +15,8 @@
 #include <sstream>
 
 namespace Vantor::Pretend::Testing {
-namespace {
-
-std::filesystem::path LinkedAssets(const testsupport::TempDir& dir) {
-    const std::filesystem::path built = testsupport::BuiltAssetsPath();
-    for (const char* folder : {"resources", "templates"}) {
-        std::filesystem::create_directory_symlink(built / folder, dir.Path() / folder);
-    }
-    std::filesystem::create_directory_symlink(testsupport::FixturePath("pretend/scenes"),
-                                              dir.Path() / "scenes");
-    return dir.Path();
-}
-
-} // namespace
-
-PretendRig::PretendRig(platform::Vector2 screenSize) : m_runtime(LinkedAssets(m_assets), screenSize) {
+PretendRig::PretendRig(platform::Vector2 screenSize)
+    : m_runtime(testsupport::LinkFixtureScenes(m_assets, "pretend/scenes"), screenSize) {
     app::RegisterGameComponents(Runtime().GetRegistry());
     Runtime().GetRegistry().Register<EventProbe>("EventProbe");
     Runtime().GetRegistry().Register<ColliderProbe>("ColliderProbe");

@@ -43,6 +43,15 @@ std::filesystem::path BuiltAssetsPath() {
     return FromEnvironment("MIRABECK_ASSETS");
 }
 
+std::filesystem::path LinkFixtureScenes(const TempDir& dir, const std::filesystem::path& scenes) {
+    const std::filesystem::path built = BuiltAssetsPath();
+    for (const char* folder : {"resources", "templates"}) {
+        std::filesystem::create_directory_symlink(built / folder, dir.Path() / folder);
+    }
+    std::filesystem::create_directory_symlink(FixturePath(scenes), dir.Path() / "scenes");
+    return dir.Path();
+}
+
 TestRuntime::TestRuntime(std::filesystem::path assetsDir, platform::Vector2 screenSize)
     : m_runtime(platform::RuntimeOptions{std::move(assetsDir), m_data.Path(), screenSize, 1}) {}
 

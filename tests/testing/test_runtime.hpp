@@ -27,6 +27,9 @@ private:
 std::filesystem::path FixturePath(const std::filesystem::path& relative = {});
 // The built assets folder (from MIRABECK_ASSETS).
 std::filesystem::path BuiltAssetsPath();
+// An assets folder in dir: the built resources and templates beside the scenes of a fixture folder
+// (relative to tests/fixtures). Returns dir's path.
+std::filesystem::path LinkFixtureScenes(const TempDir& dir, const std::filesystem::path& scenes);
 
 // A Runtime over a fresh temporary data folder and the given assets folder (scenes/, templates/,
 // resources/ below it). Reach the runtime with -> or Get().
