@@ -15,6 +15,7 @@
 #include <sstream>
 
 namespace Vantor::Pretend::Testing {
+
 PretendRig::PretendRig(platform::Vector2 screenSize)
     : m_runtime(testsupport::LinkFixtureScenes(m_assets, "pretend/scenes"), screenSize) {
     app::RegisterGameComponents(Runtime().GetRegistry());
