@@ -122,5 +122,51 @@ TEST_P(CaughtInTheAir, ACatStaysInTheFingerAndLaterRestsOnTheGround) {
 
 INSTANTIATE_TEST_SUITE_P(FallingOrBouncing, CaughtInTheAir, ::testing::Bool());
 
+class GroundEdges : public DropScene {};
+
+TEST_F(GroundEdges, TwoStickersThatComeToRestInTheSameFrameBothJoinTheLayer) {
+    platform::Node& duck = Node("Layer/Duck");
+    platform::Node& owl = Node("Layer/Owl");
+    const platform::Vector2 duckFrom = Centre("Layer/Duck");
+    const platform::Vector2 owlFrom = Centre("Layer/Owl");
+    Press(duckFrom, 0);
+    Press(owlFrom, 1);
+    MoveTo(duckFrom + platform::Vector2{0.0f, 400.0f}, 5, 0);
+    MoveTo(owlFrom + platform::Vector2{0.0f, 400.0f}, 5, 1);
+    ReleaseBoth();
+    PtdGravityable& duckFall = *duck.GetComponent<PtdGravityable>();
+    PtdGravityable& owlFall = *owl.GetComponent<PtdGravityable>();
+    int frames = 0;
+    while ((duckFall.GetShouldFall() || owlFall.GetShouldFall()) && frames++ < 300) {
+        Step();
+        ASSERT_EQ(duckFall.GetShouldFall(), owlFall.GetShouldFall()) << "they fall alike and rest together";
+    }
+    EXPECT_EQ(duck.GetParent(), &Node("Layer"));
+    EXPECT_EQ(owl.GetParent(), &Node("Layer"));
+}
+
+// The floor moved out of reach: a sticker falls to the canvas bottom and is pushed back up to rest 10
+// units above it.
+TEST_F(GroundEdges, WithoutGroundBelowItAStickerRestsJustAboveTheCanvasBottom) {
+    Node("Floor/Ground").GetRectTransform().SetAnchoredPosition({0.0f, -5000.0f});
+    const platform::Vector2 from = Centre("Layer/Duck");
+    Drag(from, from + platform::Vector2{0.0f, 300.0f});
+    Step(300);
+    ASSERT_EQ(ParentPath("Layer/Duck"), "Layer");
+    EXPECT_NEAR(Pos("Layer/Duck").y - 60.0f, -960.0f + 10.0f, 0.01f);
+}
+
+TEST_F(GroundEdges, AStickerLyingPartlyOffTheSideSlidesBackBeforeItRests) {
+    const platform::Vector2 from = Centre("Layer/Owl");
+    Drag(from, {1080.0f + 10.0f, from.y});
+    Step(5);
+    EXPECT_TRUE(Gravity("DragRoot/Owl").GetShouldFall()) << "not at rest while outside";
+    Step(200);
+    ASSERT_EQ(ParentPath("Layer/Owl"), "Layer");
+    const float right = Pos("Layer/Owl").x + 60.0f;
+    EXPECT_LE(right, 540.0f);
+    EXPECT_GT(right, 540.0f - 350.0f / 60.0f) << "it stops as soon as it is back";
+}
+
 } // namespace
 } // namespace Vantor::Pretend::Testing
