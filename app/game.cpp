@@ -69,6 +69,7 @@ int RunGame(const GameOptions& options) {
     platform::RuntimeOptions runtimeOptions;
     runtimeOptions.assetsDir = options.assetsDir;
     runtimeOptions.dataDir = options.dataDir.empty() ? platform::Files::DefaultDataPath() : options.dataDir;
+    runtimeOptions.picturesDir = options.picturesDir;
     runtimeOptions.screenSize = options.screen;
     runtimeOptions.seed = options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -11,6 +11,7 @@ namespace app {
 
 struct GameOptions {
     std::filesystem::path dataDir;
+    std::filesystem::path picturesDir;
     std::filesystem::path assetsDir;
     platform::Vector2 screen{1080.0f, 1920.0f};
     float windowScale = 0.5f;

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 0;
     cli.add_option("--data-dir", options.dataDir,
                    "folder for saves and pictures (default: the user's data folder)");
+    cli.add_option("--pictures-dir", options.picturesDir,
+                   "folder for screen captures (default: Mirabeck Colouring in the user's Pictures folder)");
     cli.add_option("--assets", options.assetsDir, "assets folder with scenes/, templates/ and resources/")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--screen", screen, "screen size in pixels, WxH")->capture_default_str();
@@ -61,8 +63,8 @@ int main(int argc, char** argv) {
         return app::kExitBadScript;
     }
     // Folders are taken from where the command was given, whatever the host resolves relative paths against.
-    for (std::filesystem::path* path :
-         {&options.assetsDir, &options.dataDir, &options.screenshotDir, &options.script}) {
+    for (std::filesystem::path* path : {&options.assetsDir, &options.dataDir, &options.picturesDir,
+                                        &options.screenshotDir, &options.script}) {
         if (!path->empty()) {
             *path = std::filesystem::absolute(*path);
         }

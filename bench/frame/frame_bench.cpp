@@ -67,7 +67,8 @@ struct Fixture {
         std::filesystem::create_directories(assets / "scenes");
         std::ofstream(assets / "scenes" / "build.json") << R"({"scenes": ["Bench"]})";
         std::ofstream(assets / "scenes" / "Bench.json") << R"({"nodes": []})";
-        runtime = std::make_unique<Runtime>(RuntimeOptions{assets, assets / "data", {1080, 1920}, 1});
+        runtime = std::make_unique<Runtime>(
+            RuntimeOptions{assets, assets / "data", {1080, 1920}, 1, assets / "data" / "Pictures"});
         (void)runtime->LoadScene("Bench");
         Node& canvas = runtime->CreateNode("Canvas");
         canvas.AddComponent<Canvas>();

@@ -32,7 +32,8 @@ public:
     Scene()
         : m_data(std::filesystem::temp_directory_path() /
                  ("mirabeck-tap-bench-" + std::to_string(::getpid()))),
-          m_runtime(platform::RuntimeOptions{MIRABECK_ASSETS_DIR, m_data, {1080.0f, 1920.0f}, 1}),
+          m_runtime(platform::RuntimeOptions{
+              MIRABECK_ASSETS_DIR, m_data, {1080.0f, 1920.0f}, 1, m_data / "Pictures"}),
           m_renderer(1080, 1920, m_runtime.GetLog()) {
         app::RegisterGameComponents(m_runtime.GetRegistry());
         m_runtime.SetFrameRenderer(&m_renderer);

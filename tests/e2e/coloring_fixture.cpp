@@ -90,8 +90,8 @@ GameAssets::GameAssets(const Options& options) {
 }
 
 GameRun::GameRun(const GameAssets& assets, const fs::path& dataDir, platform::Vector2 screen)
-    : m_runtime(
-          std::make_unique<platform::Runtime>(platform::RuntimeOptions{assets.Path(), dataDir, screen, 1})),
+    : m_runtime(std::make_unique<platform::Runtime>(
+          platform::RuntimeOptions{assets.Path(), dataDir, screen, 1, dataDir / "Pictures"})),
       m_renderer(std::make_unique<platform::ScreenRenderer>(
           static_cast<int>(screen.x), static_cast<int>(screen.y), m_runtime->GetLog())) {
     app::RegisterGameComponents(m_runtime->GetRegistry());

@@ -53,7 +53,8 @@ std::filesystem::path LinkFixtureScenes(const TempDir& dir, const std::filesyste
 }
 
 TestRuntime::TestRuntime(std::filesystem::path assetsDir, platform::Vector2 screenSize)
-    : m_runtime(platform::RuntimeOptions{std::move(assetsDir), m_data.Path(), screenSize, 1}) {}
+    : m_runtime(platform::RuntimeOptions{std::move(assetsDir), m_data.Path(), screenSize, 1,
+                                         m_data.Path() / "Pictures"}) {}
 
 void TestRuntime::Step(int frames, float dt) {
     for (int i = 0; i < frames; ++i) {

@@ -32,7 +32,8 @@ std::filesystem::path BuiltAssetsPath();
 std::filesystem::path LinkFixtureScenes(const TempDir& dir, const std::filesystem::path& scenes);
 
 // A Runtime over a fresh temporary data folder and the given assets folder (scenes/, templates/,
-// resources/ below it). Reach the runtime with -> or Get().
+// resources/ below it); captured pictures go to PicturesDir() inside the data folder, never to a real
+// pictures folder. Reach the runtime with -> or Get().
 class TestRuntime {
 public:
     explicit TestRuntime(std::filesystem::path assetsDir, platform::Vector2 screenSize = {1080.0f, 1920.0f});
@@ -40,6 +41,7 @@ public:
     platform::Runtime& Get() { return m_runtime; }
     platform::Runtime* operator->() { return &m_runtime; }
     const std::filesystem::path& DataDir() const { return m_data.Path(); }
+    std::filesystem::path PicturesDir() const { return m_data.Path() / "Pictures"; }
     // Runs frames of dt seconds each.
     void Step(int frames, float dt = 1.0f / 60.0f);
 

@@ -116,22 +116,60 @@ bool RunDecode(png_structp png, png_infop info, DecodeTarget& target) {
     return true;
 }
 
-bool RunEncode(png_structp png, png_infop info, const Texture& texture, const PngOptions& options,
-               std::vector<png_bytep>& rows) {
+struct EncodeSource {
+    png_uint_32 width;
+    png_uint_32 height;
+    int colorType;
+    std::vector<png_bytep> rows; // top row first, as the file stores them
+};
+
+bool RunEncode(png_structp png, png_infop info, EncodeSource& source, const PngOptions& options) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
     constexpr int kFilters[] = {PNG_FILTER_NONE, PNG_FILTER_SUB,   PNG_FILTER_UP,
                                 PNG_FILTER_AVG,  PNG_FILTER_PAETH, PNG_ALL_FILTERS};
-    png_set_IHDR(png, info, static_cast<png_uint_32>(texture.GetWidth()),
-                 static_cast<png_uint_32>(texture.GetHeight()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, source.width, source.height, 8, source.colorType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilters[std::clamp(static_cast<int>(options.filter), 0, 5)]);
     png_set_compression_level(png, std::clamp(options.level, 0, 9));
     png_write_info(png, info);
-    png_write_image(png, rows.data());
+    png_write_image(png, source.rows.data());
     png_write_end(png, nullptr);
     return true;
+}
+
+// Pixels of `channels` bytes, rows from the bottom, as the encoder's source.
+EncodeSource BottomUpRows(const std::uint8_t* pixels, int width, int height, int channels, int colorType) {
+    // libpng takes non-const row pointers but only reads them when writing.
+    auto* raw = const_cast<std::uint8_t*>(pixels);
+    const auto w = static_cast<std::size_t>(width);
+    const auto h = static_cast<std::size_t>(height);
+    EncodeSource source{static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), colorType,
+                        std::vector<png_bytep>(h)};
+    for (std::size_t row = 0; row < h; ++row) {
+        source.rows[row] = raw + (h - 1 - row) * w * static_cast<std::size_t>(channels);
+    }
+    return source;
+}
+
+Result<std::vector<std::uint8_t>> Encode(EncodeSource source, const PngOptions& options) {
+    PngFailure failure{};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnError, OnWarning);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return Error{"PNG: out of memory"};
+    }
+    MemoryWriter writer;
+    writer.bytes.reserve(static_cast<std::size_t>(source.width) * source.height + 1024u);
+    png_set_write_fn(png, &writer, WriteToMemory, FlushMemory);
+    const bool encoded = RunEncode(png, info, source, options);
+    png_destroy_write_struct(&png, &info);
+    if (!encoded) {
+        return Error{std::string("PNG: ") + failure.message};
+    }
+    return std::move(writer.bytes);
 }
 
 } // namespace
@@ -184,30 +222,19 @@ Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture, const PngOpt
     if (texture.GetWidth() <= 0 || texture.GetHeight() <= 0) {
         return Error{"PNG: cannot encode an empty texture"};
     }
-    // libpng takes non-const row pointers but only reads them when writing.
-    auto* raw = const_cast<std::uint8_t*>(texture.GetRawData().data());
-    const auto width = static_cast<std::size_t>(texture.GetWidth());
-    const auto height = static_cast<std::size_t>(texture.GetHeight());
-    std::vector<png_bytep> rows(height);
-    for (std::size_t row = 0; row < height; ++row) {
-        rows[row] = raw + (height - 1 - row) * width * 4u;
+    return Encode(BottomUpRows(texture.GetRawData().data(), texture.GetWidth(), texture.GetHeight(), 4,
+                               PNG_COLOR_TYPE_RGB_ALPHA),
+                  options);
+}
+
+Result<std::vector<std::uint8_t>> EncodePng(const RgbImage& image, const PngOptions& options) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3) {
+        return Error{"PNG: cannot encode an empty or incomplete picture"};
     }
-    PngFailure failure{};
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, OnError, OnWarning);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        return Error{"PNG: out of memory"};
-    }
-    MemoryWriter writer;
-    writer.bytes.reserve(width * height + 1024u);
-    png_set_write_fn(png, &writer, WriteToMemory, FlushMemory);
-    const bool encoded = RunEncode(png, info, texture, options, rows);
-    png_destroy_write_struct(&png, &info);
-    if (!encoded) {
-        return Error{std::string("PNG: ") + failure.message};
-    }
-    return std::move(writer.bytes);
+    return Encode(BottomUpRows(image.pixels.data(), image.width, image.height, 3, PNG_COLOR_TYPE_RGB),
+                  options);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/result.hpp"
+#include "platform/media/rgb_image.hpp"
 #include "platform/media/texture.hpp"
 
 #include <cstdint>
@@ -34,5 +35,7 @@ Result<ImageSize> ReadPngSize(std::span<const std::uint8_t> bytes);
 Result<Texture> DecodePng(std::span<const std::uint8_t> bytes);
 // Encodes the texture as an 8-bit RGBA PNG, alpha kept exactly.
 Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture, const PngOptions& options = {});
+// Encodes the picture as an 8-bit RGB PNG without alpha.
+Result<std::vector<std::uint8_t>> EncodePng(const RgbImage& image, const PngOptions& options = {});
 
 } // namespace platform

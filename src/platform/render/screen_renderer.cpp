@@ -56,7 +56,7 @@ void ScreenRenderer::RenderFrame(Runtime& runtime) {
     }
 }
 
-std::optional<Texture> ScreenRenderer::ReadScreen() {
+std::optional<RgbImage> ScreenRenderer::ReadPixels() {
     if (!m_drawn) {
         return std::nullopt;
     }
@@ -68,6 +68,14 @@ std::optional<Texture> ScreenRenderer::ReadScreen() {
         m_drawer->Draw(m_list, height, kBackground);
     }
     return m_drawer->ReadScreen(width, height);
+}
+
+std::optional<Texture> ScreenRenderer::ReadScreen() {
+    std::optional<RgbImage> pixels = ReadPixels();
+    if (!pixels) {
+        return std::nullopt;
+    }
+    return ToTexture(*pixels);
 }
 
 } // namespace platform

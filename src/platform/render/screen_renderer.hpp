@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/rgb_image.hpp"
 #include "platform/media/texture.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/scene/runtime.hpp"
@@ -17,7 +18,7 @@ class SdlDrawer;
 // Draws the kept-alive and scene canvases, together in sort order, onto a window or, headless, onto a
 // software surface that gives the same pixels on every machine. A headless renderer draws only the frames
 // that something asked for (a screenshot, a screen capture): software drawing is slow and nobody sees
-// the other frames.
+// the other frames. A requested frame is always drawn, whatever else may skip drawing.
 class ScreenRenderer final : public FrameRenderer {
 public:
     // Draws into a window's renderer every frame and presents it.
@@ -28,8 +29,10 @@ public:
 
     void RenderFrame(Runtime& runtime) override;
     // Makes the next RenderFrame draw (headless renderers skip frames nobody asked for).
-    void RequestFrame() { m_requested = true; }
+    void RequestFrame() override { m_requested = true; }
     // The last drawn frame, or nothing before the first.
+    std::optional<RgbImage> ReadPixels() override;
+    // The same as an opaque texture.
     std::optional<Texture> ReadScreen();
     // Builds the draw list of the runtime's canvases without drawing it.
     const DrawList& BuildFrame(Runtime& runtime);

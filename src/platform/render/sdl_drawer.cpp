@@ -239,21 +239,15 @@ void SdlDrawer::DropUnused() {
     });
 }
 
-Texture SdlDrawer::ReadScreen(int width, int height) {
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3);
-    Texture screen(width, height);
-    auto out = screen.GetRawData();
+RgbImage SdlDrawer::ReadScreen(int width, int height) {
+    const std::size_t row = static_cast<std::size_t>(width) * 3;
+    std::vector<std::uint8_t> top(row * static_cast<std::size_t>(height));
+    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, top.data(), static_cast<int>(row));
+    RgbImage screen{width, height, std::vector<std::uint8_t>(top.size())};
+    // The renderer gives the top row first; images keep the bottom row first.
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* src =
-            rgb.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 3;
-        std::uint8_t* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
-        for (int x = 0; x < width; ++x) {
-            dst[x * 4 + 0] = src[x * 3 + 0];
-            dst[x * 4 + 1] = src[x * 3 + 1];
-            dst[x * 4 + 2] = src[x * 3 + 2];
-            dst[x * 4 + 3] = 255;
-        }
+        std::copy_n(top.data() + static_cast<std::size_t>(height - 1 - y) * row, row,
+                    screen.pixels.data() + static_cast<std::size_t>(y) * row);
     }
     return screen;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/rgb_image.hpp"
 #include "platform/render/draw_list.hpp"
 
 #include <cstdint>
@@ -29,8 +30,8 @@ public:
     Vector2 Measure(std::string_view text, int pixelSize) override;
     // Clears to `background` and draws the list; `screenHeight` flips y up into the renderer's y down.
     void Draw(const DrawList& list, int screenHeight, Color background);
-    // The last drawn frame as a texture, row 0 at the bottom, alpha 1.
-    Texture ReadScreen(int width, int height);
+    // The last drawn frame, row 0 at the bottom.
+    RgbImage ReadScreen(int width, int height);
 
 private:
     struct CachedTexture {

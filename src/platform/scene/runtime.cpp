@@ -11,6 +11,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_reader.hpp"
 #include "platform/scene/template.hpp"
+#include "platform/services/photo_library.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/input.hpp"
 #include "platform/ui/pointer_events.hpp"
@@ -53,6 +54,14 @@ Runtime::~Runtime() {
         entry.handle.destroy();
     }
     m_routines.clear();
+}
+
+PhotoLibrary& Runtime::GetPhotoLibrary() {
+    if (!m_photoLibrary) {
+        m_photoLibrary = std::make_unique<PhotoLibrary>(
+            m_options.picturesDir.empty() ? PhotoLibrary::DefaultFolder() : m_options.picturesDir);
+    }
+    return *m_photoLibrary;
 }
 
 int Runtime::GetBuildIndex(std::string_view name) const {
@@ -270,6 +279,16 @@ void Runtime::Step(float dt) {
     if (m_pendingScene != nullptr) {
         SwitchScene();
     }
+}
+
+void Runtime::RequestFramePixels() {
+    if (m_renderer != nullptr) {
+        m_renderer->RequestFrame();
+    }
+}
+
+std::optional<RgbImage> Runtime::ReadFramePixels() {
+    return m_renderer != nullptr ? m_renderer->ReadPixels() : std::nullopt;
 }
 
 void Runtime::SetPaused(bool paused) {

@@ -4,6 +4,7 @@
 #include "platform/core/listener_list.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/result.hpp"
+#include "platform/media/rgb_image.hpp"
 #include "platform/scene/routine.hpp"
 #include "platform/services/ad_mediation.hpp"
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +27,7 @@ class Files;
 class Input;
 class Log;
 struct NodeCopy;
+class PhotoLibrary;
 class Node;
 class PointerEventSystem;
 class Random;
@@ -38,6 +41,7 @@ struct RuntimeOptions {
     Vector2 screenSize{1080.0f, 1920.0f};
     // Seeds the runtime's generator and the identifiers (and the generators made from them) of the run.
     std::uint64_t seed = 1;
+    std::filesystem::path picturesDir; // where captured screens go; empty for the user's pictures folder
 };
 
 // Draws a frame; the runtime calls it between the routine pass and the end-of-frame routines.
@@ -45,6 +49,11 @@ class FrameRenderer {
 public:
     virtual ~FrameRenderer() = default;
     virtual void RenderFrame(Runtime& runtime) = 0;
+    // Makes the next RenderFrame draw even where frames are otherwise skipped, so that its pixels can be
+    // read.
+    virtual void RequestFrame() {}
+    // The pixels of the frame drawn last; nothing from a renderer that keeps none.
+    virtual std::optional<RgbImage> ReadPixels() { return std::nullopt; }
 };
 
 // Owns the scenes, the kept-alive nodes and the host services, and drives frames. One Step(dt) is:
@@ -69,6 +78,8 @@ public:
     // Replaces the simulated back end (a window run plays real sound); set it before any source plays.
     void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
     Random& GetRandom() { return *m_random; }
+    // The pictures folder of this run, made on first use.
+    PhotoLibrary& GetPhotoLibrary();
     // The advertising stand-in of this run, made on first use.
     AdMediation& GetAdMediation() {
         if (!m_adMediation) {
@@ -138,6 +149,11 @@ public:
 
     // Null draws nothing (plain headless runs and tests).
     void SetFrameRenderer(FrameRenderer* renderer) { m_renderer = renderer; }
+    // Makes the frame under way (or, between frames, the next one) drawn, also headless, so that a routine
+    // waiting for the end of that frame can read its pixels.
+    void RequestFramePixels();
+    // In an end-of-frame routine: the RGB pixels of this frame. Nothing without a renderer or a drawn frame.
+    std::optional<RgbImage> ReadFramePixels();
 
     // Destroys the node at the end of the frame (Node::Destroy() calls it).
     void ScheduleDestroy(Node& node);
@@ -181,6 +197,7 @@ private:
     std::unique_ptr<AudioBackend> m_audio;
     std::unique_ptr<Random> m_random;
     std::unique_ptr<AdMediation> m_adMediation;
+    std::unique_ptr<PhotoLibrary> m_photoLibrary;
 
     std::vector<std::string> m_buildList;
     std::unique_ptr<Node> m_persistentRoot;

@@ -217,5 +217,28 @@ TEST(PngEncode, EmptyTextureIsAnError) {
     EXPECT_FALSE(EncodePng(Texture(0, 3)).Ok());
 }
 
+TEST(PngEncode, AnRgbPictureIsWrittenWithoutAlphaAndComesBackOpaque) {
+    RgbImage image{5, 3, {}};
+    for (int i = 0; i < 5 * 3 * 3; ++i) {
+        image.pixels.push_back(static_cast<std::uint8_t>(i * 17));
+    }
+    Result<Bytes> encoded = EncodePng(image);
+    ASSERT_TRUE(encoded.Ok()) << encoded.ErrorMessage();
+    // The header's colour type byte: three channels, no alpha.
+    EXPECT_EQ(encoded.Value()[25], kRgb);
+    Result<Texture> decoded = DecodePng(encoded.Value());
+    ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
+    const auto raw = decoded.Value().GetRawData();
+    const Texture expected = ToTexture(image);
+    const auto want = expected.GetRawData();
+    EXPECT_EQ(Bytes(raw.begin(), raw.end()), Bytes(want.begin(), want.end()));
+    EXPECT_EQ(raw[3], 255);
+}
+
+TEST(PngEncode, AnEmptyOrShortRgbPictureIsAnError) {
+    EXPECT_FALSE(EncodePng(RgbImage{0, 2, {}}).Ok());
+    EXPECT_FALSE(EncodePng(RgbImage{2, 2, Bytes(11)}).Ok()) << "one byte short of 2 x 2 x 3";
+}
+
 } // namespace
 } // namespace platform
