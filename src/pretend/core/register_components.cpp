@@ -22,6 +22,7 @@
 #include "pretend/core/ground/ptd_groundable.hpp"
 #include "pretend/core/ground/ptd_layerable.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/paths/ptd_movable.hpp"
 #include "pretend/core/save/ptd_persister.hpp"
 #include "pretend/core/scene/ptd_game_controller.hpp"
 #include "pretend/core/scene/ptd_screen_controller.hpp"
@@ -55,6 +56,7 @@ void RegisterComponents(platform::ComponentRegistry& registry) {
     registry.Register<PtdDragStay>("PtdDragStay");
     registry.Register<PtdStickable>("PtdStickable");
     registry.Register<PtdAttachable>("PtdAttachable");
+    registry.Register<PtdMovable>("PtdMovable");
 }
 
 } // namespace Vantor::Pretend

@@ -1,0 +1,50 @@
+#include "coloring/sticker/ptd_texture_reader.hpp"
+
+#include "coloring/coloring_persister.hpp"
+#include "coloring/sticker/persister_lookup.hpp"
+#include "platform/core/fields.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/ui/image.hpp"
+
+#include <string>
+
+namespace Mirabeck::Coloring {
+
+void PtdTextureReader::VisitFields(platform::FieldVisitor& v) {
+    PtdComponentActive::VisitFields(v);
+    platform::Field(v, "m_image", m_image);
+    platform::Field(v, "isLoadFromTexture", isLoadFromTexture);
+}
+
+void PtdTextureReader::InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
+                                     Vantor::Pretend::IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    m_persister = FindPersister<ColoringPersister>(sceneStarter);
+    platform::Runtime* runtime = GetRuntime();
+    if (m_image == nullptr || m_persister == nullptr || runtime == nullptr) {
+        return;
+    }
+    m_textureSaver.emplace(runtime->GetFiles(), runtime->GetLog());
+    std::shared_ptr<platform::Sprite> artwork = isLoadFromTexture ? LoadArtwork() : nullptr;
+    m_image->SetSprite(artwork != nullptr ? artwork : m_persister->GetGameLevelSprite());
+}
+
+std::shared_ptr<platform::Sprite> PtdTextureReader::LoadArtwork() const {
+    platform::Result<platform::Texture> loaded = m_textureSaver->LoadTexture(
+        std::to_string(m_persister->GetCurrentGameIndex()),
+        std::to_string(m_persister->GetCurrentLevelIndex()), ColoringSaveTexture::kArtworkPrefix);
+    if (!loaded) {
+        return nullptr;
+    }
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->texture = std::make_shared<platform::Texture>(std::move(loaded).Value());
+    sprite->texture->Apply();
+    // The texture's own rectangle: the image's placeholder may have another size.
+    sprite->rect = {0.0f, 0.0f, static_cast<float>(sprite->texture->GetWidth()),
+                    static_cast<float>(sprite->texture->GetHeight())};
+    sprite->pivot = {0.0f, 0.0f};
+    return sprite;
+}
+
+} // namespace Mirabeck::Coloring

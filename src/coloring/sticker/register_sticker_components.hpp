@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace Mirabeck::Coloring {
+
+// Registers the components that bring the colouring game into the sticker scene, and its confetti.
+void RegisterStickerComponents(platform::ComponentRegistry& registry);
+
+} // namespace Mirabeck::Coloring

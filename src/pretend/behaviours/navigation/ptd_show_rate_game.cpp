@@ -1,0 +1,33 @@
+#include "pretend/behaviours/navigation/ptd_show_rate_game.hpp"
+
+#include "monetization/rate/rate_game_manager.hpp"
+#include "pretend/behaviours/navigation/rate_game_lookup.hpp"
+
+#include <algorithm>
+
+namespace Vantor::Pretend {
+
+void PtdShowRateGame::VisitFields(platform::FieldVisitor& v) {
+    PtdComponentActive::VisitFields(v);
+    platform::Field(v, "m_shouldShowRateGame", m_shouldShowRateGame);
+    platform::Field(v, "m_isCheckCounter", m_isCheckCounter);
+}
+
+void PtdShowRateGame::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    m_system = FindRateGameManager(sceneStarter);
+}
+
+bool PtdShowRateGame::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!GetIsActive() || std::none_of(m_shouldShowRateGame.begin(), m_shouldShowRateGame.end(),
+                                       [&](const BaseReceiverEv& r) { return r.Matches(ev, scope); })) {
+        return false;
+    }
+    if (m_system != nullptr) {
+        m_system->Show(m_isCheckCounter);
+    }
+    return true;
+}
+
+} // namespace Vantor::Pretend

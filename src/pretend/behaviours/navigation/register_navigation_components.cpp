@@ -1,0 +1,18 @@
+#include "pretend/behaviours/navigation/register_navigation_components.hpp"
+
+#include "platform/scene/component_registry.hpp"
+#include "pretend/behaviours/navigation/ptd_navigator_scene.hpp"
+#include "pretend/behaviours/navigation/ptd_rate_game_counter.hpp"
+#include "pretend/behaviours/navigation/ptd_show_rate_game.hpp"
+#include "pretend/behaviours/navigation/url_button.hpp"
+
+namespace Vantor::Pretend {
+
+void RegisterNavigationComponents(platform::ComponentRegistry& registry) {
+    registry.Register<PtdNavigatorScene>("PtdNavigatorScene");
+    registry.Register<PtdRateGameCounter>("PtdRateGameCounter");
+    registry.Register<PtdShowRateGame>("PtdShowRateGame");
+    registry.Register<UrlButton>("UrlButton");
+}
+
+} // namespace Vantor::Pretend
