@@ -78,6 +78,10 @@ GameAssets::GameAssets(const Options& options) {
     if (options.withStickerScene) {
         CopyMissing(fixture / "scenes", Path() / "scenes");
     }
+    if (!options.stickerScene.empty()) {
+        fs::copy_file(options.stickerScene, Path() / "scenes" / "Sticker.json",
+                      fs::copy_options::overwrite_existing);
+    }
     const fs::path scene = Path() / "scenes" / "Game.json";
     std::string text = ReadText(scene);
     if (options.withToSticker) {

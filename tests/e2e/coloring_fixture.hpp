@@ -29,6 +29,8 @@ public:
         bool withToSticker = false;
         // Without it there is no sticker scene for that button to open.
         bool withStickerScene = true;
+        // A scene file that becomes the sticker scene in place of the plain stand-in.
+        std::filesystem::path stickerScene;
         // Replaces the palette of the colour picker: the JSON list of its pages.
         std::string palette;
     };
