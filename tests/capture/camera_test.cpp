@@ -49,16 +49,6 @@ Bytes DecodeBase64(std::string_view text) {
     return out;
 }
 
-std::vector<fs::path> FilesIn(const fs::path& folder) {
-    std::vector<fs::path> files;
-    if (fs::exists(folder)) {
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            files.push_back(entry.path());
-        }
-    }
-    return files;
-}
-
 // A portrait phone screen, headless, with a coloured band the captures must show, and the probe the
 // capture routines run on.
 class CameraTest : public ::testing::Test {
@@ -106,7 +96,7 @@ protected:
 TEST_F(CameraTest, TheSavingCameraWritesTheFrameAsAnRgbPngNamedByItsPrefix) {
     CAndroidCamera camera("sticker");
     CaptureInAFrame(camera);
-    const std::vector<fs::path> files = FilesIn(runtime.PicturesDir());
+    const std::vector<fs::path> files = testsupport::FilesIn(runtime.PicturesDir());
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].filename().string().rfind("sticker-", 0), 0u) << files[0];
     EXPECT_EQ(files[0].extension(), ".png");
@@ -127,7 +117,7 @@ TEST_F(CameraTest, TheSavingCameraOutlivedByItsRoutineStillSaves) {
         };
         runtime.Step(1);
     }
-    EXPECT_EQ(FilesIn(runtime.PicturesDir()).size(), 1u);
+    EXPECT_EQ(testsupport::FilesIn(runtime.PicturesDir()).size(), 1u);
 }
 
 TEST_F(CameraTest, AFolderThatCannotBeMadeIsLoggedAndNothingElseHappens) {
@@ -146,7 +136,7 @@ TEST_F(CameraTest, TheNativeCameraPassesOneBase64PngOfTheFrame) {
     const auto decoded = platform::DecodePng(DecodeBase64(passed[0]));
     ASSERT_TRUE(decoded.Ok()) << decoded.ErrorMessage();
     ExpectSamePixels(decoded.Value(), Screen());
-    EXPECT_TRUE(FilesIn(runtime.PicturesDir()).empty());
+    EXPECT_TRUE(testsupport::FilesIn(runtime.PicturesDir()).empty());
 }
 
 TEST(Camera, WithNothingThatDrawsNoPictureIsTaken) {

@@ -1,6 +1,7 @@
 #include "platform/core/node.hpp"
 #include "platform/media/png.hpp"
 #include "sticker_visit.hpp"
+#include "testing/test_runtime.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -12,16 +13,6 @@ namespace Vantor::Pretend::Testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> Pictures(const fs::path& folder) {
-    std::vector<fs::path> files;
-    if (fs::exists(folder)) {
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            files.push_back(entry.path());
-        }
-    }
-    return files;
-}
 
 platform::Texture Decode(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,7 +31,7 @@ protected:
 TEST_F(StickerCapture, APhotoIsOneFullScreenPictureEqualToAScreenshotOfThatFrame) {
     visit.Tap("Canvas/Main/TopBar/Camera", "ev_photo");
     visit.rig.Step();
-    const std::vector<fs::path> pictures = Pictures(Folder());
+    const std::vector<fs::path> pictures = testsupport::FilesIn(Folder());
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].filename().string().rfind("sticker-", 0), 0u) << pictures[0];
     const platform::Texture photo = Decode(pictures[0]);
@@ -56,16 +47,16 @@ TEST_F(StickerCapture, CapturesAskedForInOneFrameWriteOnePictureAndALaterOneAnot
     visit.Tap("Canvas/Main/TopBar/Camera", "ev_photo");
     visit.Tap("Canvas/Main/TopBar/Camera", "ev_photo");
     visit.rig.Step();
-    EXPECT_EQ(Pictures(Folder()).size(), 1u);
+    EXPECT_EQ(testsupport::FilesIn(Folder()).size(), 1u);
     visit.Tap("Canvas/Main/TopBar/Camera", "ev_photo");
     visit.rig.Step();
-    EXPECT_EQ(Pictures(Folder()).size(), 2u) << "a picture never replaces another";
+    EXPECT_EQ(testsupport::FilesIn(Folder()).size(), 2u) << "a picture never replaces another";
 }
 
 TEST_F(StickerCapture, AnEventForAnotherObjectTakesNoPicture) {
     visit.Tap("Canvas/Main/TopBar/Paint", "ev_photo");
     visit.rig.Step();
-    EXPECT_TRUE(Pictures(Folder()).empty());
+    EXPECT_TRUE(testsupport::FilesIn(Folder()).empty());
 }
 
 } // namespace

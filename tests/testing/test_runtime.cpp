@@ -35,6 +35,16 @@ std::filesystem::path FromEnvironment(const char* variable) {
 }
 } // namespace
 
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::exists(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
 std::filesystem::path FixturePath(const std::filesystem::path& relative) {
     return std::filesystem::path(MIRABECK_FIXTURES_DIR) / relative;
 }

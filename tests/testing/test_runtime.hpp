@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace testsupport {
 
@@ -22,6 +23,9 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The entries of a folder, in no particular order; none when it does not exist.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
 
 // tests/fixtures/<relative> in the source tree.
 std::filesystem::path FixturePath(const std::filesystem::path& relative = {});
