@@ -58,6 +58,22 @@ struct Limit {
     }
 };
 
+struct PauseAtEnd {
+    explicit PauseAtEnd(platform::Runtime& r) : runtime(r) {}
+    PauseAtEnd(const PauseAtEnd&) = delete;
+    PauseAtEnd& operator=(const PauseAtEnd&) = delete;
+    ~PauseAtEnd() {
+        try {
+            if (!runtime.IsPaused()) {
+                runtime.SetPaused(true);
+            }
+        } catch (const std::exception& error) {
+            std::cerr << "the last save failed: " << error.what() << '\n';
+        }
+    }
+    platform::Runtime& runtime;
+};
+
 } // namespace
 
 int RunGame(const GameOptions& options) {
@@ -74,6 +90,8 @@ int RunGame(const GameOptions& options) {
     runtimeOptions.seed = options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     platform::Runtime runtime(runtimeOptions);
+    // The pause notification saves the picture, so it comes however the run ends, an error included.
+    const PauseAtEnd pauseAtEnd{runtime};
     runtime.GetLog().SetEcho(true, options.logLevel == "error" ? platform::LogLevel::Error
                                                                : platform::LogLevel::Info);
     RegisterGameComponents(runtime.GetRegistry());
@@ -141,9 +159,6 @@ int RunGame(const GameOptions& options) {
             break;
         }
         runtime.Step(dt);
-    }
-    if (!runtime.IsPaused()) {
-        runtime.SetPaused(true);
     }
     return exitCode;
 }

@@ -33,6 +33,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitBadScript = 2;
 inline constexpr int kExitBadScene = 3;
+inline constexpr int kExitError = 5; // an unexpected error stopped the run (after the last save)
 
 // Runs the game in a window, or headless when asked or when there is no display, until the window closes,
 // the script ends or the frame or time limit is reached; the pause notification comes last, as when an

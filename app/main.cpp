@@ -81,5 +81,13 @@ int main(int argc, char** argv) {
     if (*seedOption) {
         options.seed = seed;
     }
-    return app::RunGame(options);
+    // Nothing may abort the program: an error the run did not expect ends it with a message and a code.
+    try {
+        return app::RunGame(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "stopped by an unexpected error: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "stopped by an unexpected error\n");
+    }
+    return app::kExitError;
 }

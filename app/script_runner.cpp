@@ -128,6 +128,16 @@ bool ScriptRunner::Resolve(const ScriptPoint& point, int line, Vector2& out) {
     return true;
 }
 
+bool ScriptRunner::MakeOutputDir(int line) {
+    std::error_code error;
+    std::filesystem::create_directories(m_outputDir, error);
+    if (error) {
+        Fail(line, "cannot make the screenshot folder " + m_outputDir.string() + ": " + error.message());
+        return false;
+    }
+    return true;
+}
+
 bool ScriptRunner::RunInstant(const ScriptCommand& command) {
     switch (command.kind) {
     case CommandKind::Pause:
@@ -149,7 +159,9 @@ bool ScriptRunner::RunInstant(const ScriptCommand& command) {
             return true;
         }
         const auto png = platform::EncodePng(*frame);
-        std::filesystem::create_directories(m_outputDir);
+        if (!MakeOutputDir(command.line)) {
+            return true;
+        }
         const auto path = m_outputDir / (command.text + ".png");
         if (!png.Ok() || !m_runtime.GetFiles().WriteAllBytes(path, png.Value()).Ok()) {
             Fail(command.line, "cannot write " + path.string());
@@ -157,7 +169,9 @@ bool ScriptRunner::RunInstant(const ScriptCommand& command) {
         return true;
     }
     case CommandKind::DumpTree: {
-        std::filesystem::create_directories(m_outputDir);
+        if (!MakeOutputDir(command.line)) {
+            return true;
+        }
         const auto path = m_outputDir / "tree.json";
         if (!m_runtime.GetFiles().WriteAllText(path, DumpTree(m_runtime)).Ok()) {
             Fail(command.line, "cannot write " + path.string());

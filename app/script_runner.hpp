@@ -34,6 +34,8 @@ public:
     const std::string& GetFailure() const { return m_failure; }
 
 private:
+    // Makes the screenshot folder; a folder that cannot be made fails the script at that line.
+    bool MakeOutputDir(int line);
     bool RunInstant(const ScriptCommand& command);
     bool Resolve(const ScriptPoint& point, int line, platform::Vector2& out);
     void Fail(int line, const std::string& why);

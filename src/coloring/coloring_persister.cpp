@@ -40,7 +40,7 @@ void ColoringPersister::Init(Vantor::Serialization::IDataSerializer& serializer)
 }
 
 void ColoringPersister::Save(Vantor::Serialization::IDataSerializer& serializer) {
-    serializer.Save(m_data, GetPath());
+    static_cast<void>(serializer.Save(m_data, GetPath())); // the serializer logs a failed write
 }
 
 void ColoringPersister::Reset(Vantor::Serialization::IDataSerializer& serializer) {

@@ -43,7 +43,7 @@ T LoadOrCreate(IDataSerializer& serializer, const std::filesystem::path& path, p
     T record{};
     if (!serializer.Exists(path)) {
         log.Info(missingLine);
-        serializer.Save(record, path);
+        static_cast<void>(serializer.Save(record, path)); // it logs a failed write
     }
     return record;
 }

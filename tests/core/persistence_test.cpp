@@ -53,7 +53,8 @@ std::vector<std::string>* g_order = nullptr;
 class ProgressPersister final : public platform::Component, public IPersister<Progress> {
 public:
     std::string_view TypeName() const override { return "ProgressPersister"; }
-    void Save(IDataSerializer& serializer) override { serializer.Save(m_data, kFile); }
+    // A refused write is what some cases check; the serializer logs it.
+    void Save(IDataSerializer& serializer) override { static_cast<void>(serializer.Save(m_data, kFile)); }
     void Reset(IDataSerializer&) override { m_data = {}; }
     void Init(IDataSerializer& serializer) override {
         m_data = LoadOrCreate<Progress>(serializer, kFile, GetRuntime()->GetLog(), kMissingLine);

@@ -96,4 +96,41 @@ TEST(ColoringRun, ColoursAPictureGoesHomeAndFindsItAgainNextTime) {
     EXPECT_LT(PictureDifference(coloured, reopened), 0.02f);
 }
 
+std::vector<char> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ColoringRun, AScreenshotFolderThatCannotBeMadeStopsTheRunWhichStillSavesThePicture) {
+    testsupport::TempDir dir;
+    dir.Write("in-the-way", "a file where the screenshot folder's parent should be");
+    dir.Write("tap.script", "wait 0.2\ntap @Picture 0.5 0.4\nwait 0.1\nshot coloured\n");
+    const fs::path data = dir.Path() / "data";
+    const testsupport::GameRun run = testsupport::RunHeadlessGame(
+        "--scene Game --script " + (dir.Path() / "tap.script").string() + " --data-dir " + data.string() +
+        " --screenshot-dir " + (dir.Path() / "in-the-way" / "x").string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("script line 4: cannot make the screenshot folder"), std::string::npos)
+        << run.output;
+    const Texture artwork = ReadPng(data / "texture0_0.png");
+    EXPECT_NEAR(At(artwork, 0.5f, 0.4f).r, 0.93f, 0.01f) << "the tapped face, saved at the pause";
+}
+
+// Glitter and pencil draw their grain from the run's generators: with a seed, a run repeats to the byte.
+TEST(ColoringRun, TheSameSeedPaintsTheSamePicture) {
+    testsupport::TempDir dir;
+    std::vector<std::vector<char>> artworks;
+    for (const char* seed : {"7", "7", "8"}) {
+        const fs::path data = dir.Path() / ("data" + std::to_string(artworks.size()));
+        const testsupport::GameRun run = testsupport::RunHeadlessGame(
+            std::string("--seed ") + seed + " --scene Game --script " +
+            (fs::path(__FILE__).parent_path() / "coloring_first_visit.script").string() + " --data-dir " +
+            data.string() + " --screenshot-dir " + (dir.Path() / "shots").string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        artworks.push_back(ReadBytes(data / "texture0_0.png"));
+    }
+    EXPECT_EQ(artworks[0], artworks[1]);
+    EXPECT_NE(artworks[0], artworks[2]);
+}
+
 } // namespace

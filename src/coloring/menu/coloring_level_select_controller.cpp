@@ -70,7 +70,7 @@ void ColoringLevelSelectController::ToMenu() {
 
 void ColoringLevelSelectController::ChangeScene(std::string_view scene) {
     m_persisters->SaveAll();
-    GetRuntime()->LoadScene(scene);
+    static_cast<void>(GetRuntime()->LoadScene(scene)); // a scene that cannot load is logged; play stays
 }
 
 void ColoringLevelSelectController::OnPlaySound(std::string_view sound) {

@@ -71,7 +71,7 @@ void ColoringMenu::OnButton(platform::Node& button) {
 }
 
 void ColoringMenu::ToGame() {
-    GetRuntime()->LoadScene(m_defaultPlayScene);
+    static_cast<void>(GetRuntime()->LoadScene(m_defaultPlayScene)); // a scene that cannot load is logged
 }
 
 // This build runs where the other game's Android store page is the one a browser can show.

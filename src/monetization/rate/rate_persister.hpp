@@ -15,7 +15,10 @@ public:
     static std::filesystem::path GetPath() { return "ratedata.txt"; }
 
     void Init(Serialization::IDataSerializer& serializer) override;
-    void Save(Serialization::IDataSerializer& serializer) override { serializer.Save(m_data, GetPath()); }
+    // The serializer logs a failed write.
+    void Save(Serialization::IDataSerializer& serializer) override {
+        static_cast<void>(serializer.Save(m_data, GetPath()));
+    }
     void Reset(Serialization::IDataSerializer& serializer) override { (void)serializer; }
     void StartPersister(Serialization::GamePersisters& persisters) override { (void)persisters; }
     void FlushSaveObjects() { m_data.ResetData(); }

@@ -12,7 +12,7 @@ struct Error {
 };
 
 // A value or an Error; loaders and file operations return it instead of throwing.
-template <class T> class Result {
+template <class T> class [[nodiscard]] Result {
 public:
     Result(T value) : m_state(std::move(value)) {}
     Result(Error error) : m_state(std::move(error)) {}
@@ -28,7 +28,7 @@ private:
     std::variant<T, Error> m_state;
 };
 
-template <> class Result<void> {
+template <> class [[nodiscard]] Result<void> {
 public:
     Result() = default;
     Result(Error error) : m_error(std::move(error)), m_ok(false) {}

@@ -19,7 +19,7 @@ void PtdPersister::Init(Serialization::IDataSerializer& serializer) {
 }
 
 void PtdPersister::Save(Serialization::IDataSerializer& serializer) {
-    serializer.Save(m_data, GetPath());
+    static_cast<void>(serializer.Save(m_data, GetPath())); // the serializer logs a failed write
 }
 
 void PtdPersister::SetSceneData(std::string_view id) {
