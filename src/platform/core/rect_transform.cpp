@@ -100,8 +100,14 @@ Vector2 RectTransform::GetLossyScale() const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    // A rectangle shrunk to nothing covers no point; its singular transform would map every point to its
+    // centre, so a sticker growing back from scale 0 would catch every touch on the screen.
+    const Affine2 toWorld = LocalToWorld();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.0f) {
+        return false;
+    }
     const Rect r = GetRect();
-    const Vector2 p = ScreenPointToLocalPoint(screen);
+    const Vector2 p = toWorld.Inverse().Apply(screen);
     return p.x >= r.XMin() && p.x <= r.XMax() && p.y >= r.YMin() && p.y <= r.YMax();
 }
 

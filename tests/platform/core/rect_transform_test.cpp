@@ -109,6 +109,18 @@ TEST(RectTransform, ContainsThePointsOnItsEdgesAndNothingBeyond) {
     }
 }
 
+TEST(RectTransform, ARectangleScaledToNothingContainsNoPoint) {
+    Node node("Node");
+    RectTransform& rt = node.GetRectTransform();
+    rt.SetAnchoredPosition({200, 100});
+    rt.SetSizeDelta({100, 50});
+    for (const Vector3 scale : {Vector3{0, 0, 1}, Vector3{0, 1, 1}, Vector3{1, 0, 1}}) {
+        rt.SetLocalScale(scale);
+        EXPECT_FALSE(rt.ContainsScreenPoint({200, 100}));
+        EXPECT_FALSE(rt.ContainsScreenPoint({900, 900}));
+    }
+}
+
 TEST(RectTransform, SetSizeKeepsThePivotInPlace) {
     Node parent("Parent");
     parent.GetRectTransform().SetSizeDelta({400.0f, 200.0f});
