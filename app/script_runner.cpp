@@ -7,11 +7,11 @@
 #include "platform/media/texture.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/scene/tree_dump.hpp"
 #include "platform/ui/input.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 namespace app {
 
@@ -46,19 +46,6 @@ platform::Node* FindBelow(platform::Node& root, std::string_view suffix) {
     return nullptr;
 }
 
-nlohmann::ordered_json DumpNode(const platform::Node& node, Vector2 screen) {
-    const platform::Rect r = ScreenshotRect(node, screen);
-    nlohmann::ordered_json children = nlohmann::ordered_json::array();
-    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
-        children.push_back(DumpNode(node.GetChild(i), screen));
-    }
-    return {{"name", node.GetName()},
-            {"path", node.GetPath()},
-            {"active", node.IsActiveInHierarchy()},
-            {"rect", {r.x, r.y, r.width, r.height}},
-            {"children", std::move(children)}};
-}
-
 // Seconds as a count of frames of dt, at least one.
 int Frames(float seconds, float dt) {
     return std::max(1, static_cast<int>(std::lround(seconds / dt)));
@@ -80,18 +67,9 @@ platform::Rect ScreenshotRect(const platform::Node& node, Vector2 screenSize) {
 }
 
 std::string DumpTree(platform::Runtime& runtime) {
-    nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
     const Vector2 screen = runtime.GetScreenSize();
-    auto addTop = [&](platform::Node& root) {
-        for (std::size_t i = 0; i < root.GetChildCount(); ++i) {
-            nodes.push_back(DumpNode(root.GetChild(i), screen));
-        }
-    };
-    addTop(runtime.GetPersistentRoot());
-    if (platform::Scene* scene = runtime.GetActiveScene()) {
-        addTop(scene->GetRoot());
-    }
-    return nlohmann::ordered_json{{"nodes", std::move(nodes)}}.dump(1);
+    return platform::DumpScreenTree(
+        runtime, [screen](const platform::Node& node) { return ScreenshotRect(node, screen); });
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, platform::Runtime& runtime, Capture capture,
