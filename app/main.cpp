@@ -1,4 +1,6 @@
+#include "app/asset_folder.hpp"
 #include "app/game.hpp"
+#include "platform/io/executable_folder.hpp"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -23,8 +25,8 @@ std::string ParseScreen(const std::string& text, platform::Vector2& out) {
 
 int main(int argc, char** argv) {
     app::GameOptions options;
-    options.assetsDir = MIRABECK_DEFAULT_ASSETS;
     CLI::App cli{"Mirabeck Colouring: a colouring game for children."};
+    cli.set_version_flag("--version", std::string("mirabeck-coloring ") + MIRABECK_VERSION);
     std::string screen = "1080x1920";
     int frames = 0;
     float seconds = 0.0f;
@@ -34,7 +36,8 @@ int main(int argc, char** argv) {
                    "folder for saves and pictures (default: the user's data folder)");
     cli.add_option("--pictures-dir", options.picturesDir,
                    "folder for screen captures (default: Mirabeck Colouring in the user's Pictures folder)");
-    cli.add_option("--assets", options.assetsDir, "assets folder with scenes/, templates/ and resources/")
+    cli.add_option("--assets", options.assetsDir,
+                   "assets folder with scenes/, templates/ and resources/ (default: beside the executable)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--screen", screen, "screen size in pixels, WxH")->capture_default_str();
     cli.add_option("--window-scale", options.windowScale, "window size as a share of the screen size")
@@ -61,6 +64,14 @@ int main(int argc, char** argv) {
     if (const std::string problem = ParseScreen(screen, options.screen); !problem.empty()) {
         std::fprintf(stderr, "--screen: %s\n", problem.c_str());
         return app::kExitBadScript;
+    }
+    if (options.assetsDir.empty()) {
+        options.assetsDir =
+            app::FindAssets(platform::ExecutableFolder(), {MIRABECK_INSTALLED_ASSETS, MIRABECK_BUILT_ASSETS});
+        if (options.assetsDir.empty()) {
+            std::fprintf(stderr, "no assets found beside the executable; name their folder with --assets\n");
+            return app::kExitBadScene;
+        }
     }
     // Folders are taken from where the command was given, whatever the host resolves relative paths against.
     for (std::filesystem::path* path : {&options.assetsDir, &options.dataDir, &options.picturesDir,

@@ -19,10 +19,9 @@ using platform::Texture;
 
 // Runs the built game headless on the colouring scene with one of this folder's scripts.
 testsupport::GameRun RunScript(const char* script, const fs::path& data, const fs::path& shots) {
-    const fs::path folder = fs::path(__FILE__).parent_path();
-    return testsupport::RunHeadlessGame("--scene Game --script " + (folder / script).string() +
-                                        " --data-dir " + data.string() + " --screenshot-dir " +
-                                        shots.string());
+    return testsupport::RunHeadlessGame("--scene Game --script " +
+                                        (fs::path(MIRABECK_E2E_DIR) / script).string() + " --data-dir " +
+                                        data.string() + " --screenshot-dir " + shots.string());
 }
 
 Texture ReadPng(const fs::path& path) {

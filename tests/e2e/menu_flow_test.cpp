@@ -13,7 +13,7 @@ namespace {
 
 // The shipped game, headless, from launch through a script of tests/e2e.
 testsupport::GameRun PlayScript(const char* script, const testsupport::TempDir& dir) {
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / script;
+    const std::filesystem::path source = std::filesystem::path(MIRABECK_E2E_DIR) / script;
     return testsupport::RunHeadlessGame("--assets " + testsupport::BuiltAssetsPath().string() +
                                         " --data-dir " + (dir.Path() / "data").string() +
                                         " --screenshot-dir " + (dir.Path() / "shots").string() +
