@@ -123,7 +123,7 @@ TEST(ColoringRun, TheSameSeedPaintsTheSamePicture) {
         const fs::path data = dir.Path() / ("data" + std::to_string(artworks.size()));
         const testsupport::GameRun run = testsupport::RunHeadlessGame(
             std::string("--seed ") + seed + " --scene Game --script " +
-            (fs::path(__FILE__).parent_path() / "coloring_first_visit.script").string() + " --data-dir " +
+            (fs::path(MIRABECK_E2E_DIR) / "coloring_first_visit.script").string() + " --data-dir " +
             data.string() + " --screenshot-dir " + (dir.Path() / "shots").string());
         ASSERT_EQ(run.exitCode, 0) << run.output;
         artworks.push_back(ReadBytes(data / "texture0_0.png"));
