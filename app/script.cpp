@@ -32,14 +32,27 @@ const std::array<Grammar, 10> kGrammar{{
     {"expect-scene", CommandKind::ExpectScene, {Slot::Word}},
 }};
 
-// A finite decimal number; "inf" and "nan", which the conversion also takes, are no time, place or distance.
+// Far beyond any screen: larger places and distances only overflow the conversions they go through.
+constexpr float kMaxMagnitude = 100000.0f;
+// A day; a longer time would overflow the count of frames it lasts.
+constexpr float kMaxSeconds = 86400.0f;
+
+// A decimal number of sane size; "inf" and "nan", which the conversion also takes, are no time, place or
+// distance.
 std::optional<float> ParseNumber(std::string_view token) {
     float value = 0.0f;
     const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (ec != std::errc{} || end != token.data() + token.size() || !std::isfinite(value)) {
+    if (ec != std::errc{} || end != token.data() + token.size() || !(std::fabs(value) <= kMaxMagnitude)) {
         return std::nullopt;
     }
     return value;
+}
+
+// The seconds a command lasts: the last number of a wait, drag or pinch.
+std::optional<float> Seconds(const ScriptCommand& command) {
+    const bool timed = command.kind == CommandKind::Wait || command.kind == CommandKind::Drag ||
+                       command.kind == CommandKind::Pinch;
+    return timed ? std::optional<float>(command.numbers.back()) : std::nullopt;
 }
 
 // Matches tokens[at..] against slots[slot..], trying the longer form of a node point first.
@@ -174,6 +187,9 @@ platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) 
         if (negative) {
             return platform::Error{"line " + std::to_string(number) +
                                    ": times and distances cannot be negative"};
+        }
+        if (const std::optional<float> seconds = Seconds(command); seconds && *seconds > kMaxSeconds) {
+            return platform::Error{"line " + std::to_string(number) + ": a command lasts at most a day"};
         }
         if (command.kind == CommandKind::Key && !ScriptKey(command.text)) {
             return platform::Error{"line " + std::to_string(number) + ": unknown key \"" + command.text +

@@ -42,7 +42,9 @@ platform::Result<void> JsonDataSerializer::SaveRecord(platform::FieldVisitor::Re
     if (std::ranges::find(m_keepUnwritten, FullPath(path)) != m_keepUnwritten.end()) {
         return platform::Error{"kept " + FullPath(path).string() + " unwritten: it could not be kept aside"};
     }
-    platform::Result<void> written = m_files.WriteAllText(path, platform::ToJson(record));
+    platform::Result<std::string> text = platform::ToJson(record);
+    platform::Result<void> written = text ? m_files.WriteAllText(path, text.Value())
+                                          : platform::Result<void>(platform::Error{text.ErrorMessage()});
     if (!written) {
         m_log.Error("Could not write save file " + FullPath(path).string() + ": " + written.ErrorMessage());
     }

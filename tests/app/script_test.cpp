@@ -69,7 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"tap @ 1 2", "line 1: expected"}, BadLine{"wait inf", "line 1: expected \"wait NUMBER\""},
         BadLine{"tap nan 5", "line 1: expected \"tap POINT\""},
         BadLine{"pinch 1 2 3 infinity 1", "line 1: expected"},
-        BadLine{"shot ../outside", "line 1: a shot's name is letters"}),
+        BadLine{"shot ../outside", "line 1: a shot's name is letters"},
+        BadLine{"pinch 400 300 10 4e19 1", "line 1: expected \"pinch POINT NUMBER NUMBER NUMBER\""},
+        BadLine{"tap 100001 5", "line 1: expected \"tap POINT\""},
+        BadLine{"tap @Button -3e30 0.5", "line 1: expected"},
+        BadLine{"wait 36000000", "line 1: expected \"wait NUMBER\""},
+        BadLine{"wait 86401", "line 1: a command lasts at most a day"},
+        BadLine{"drag 1 2 3 4 90000", "line 1: a command lasts at most a day"},
+        BadLine{"pinch 400 300 10 20 86400.5", "line 1: a command lasts at most a day"}),
     [](const auto& p) { return "Line" + std::to_string(p.index); });
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(ProgressStore, FirstRunWritesAFreshRecordWithOneEntryPerPicture) {
     ColoringPersister& persister = Start();
     GameData fresh;
     fresh.IsFirstTime = {false, false, false, false, false};
-    EXPECT_EQ(SavedText(), platform::ToJson(fresh));
+    EXPECT_EQ(SavedText(), platform::ToJson(fresh).Value());
     EXPECT_EQ(SavedText().rfind("{\"Ver\":1,\"Bgm\":1", 0), 0u) << SavedText();
     EXPECT_TRUE(m_runtime->GetLog().Contains("data doesnt exist, create new"));
     EXPECT_EQ(persister.GetCurrentLevelIndex(), 0);

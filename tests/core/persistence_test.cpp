@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,7 @@ TEST_F(PersistenceTest, FirstRunWritesTheDefaultsAtOnce) {
     EXPECT_EQ(persister->m_data, Progress{});
     EXPECT_TRUE(runtime->GetLog().Contains(kMissingLine));
     Progress defaults;
-    EXPECT_EQ(runtime->GetFiles().ReadAllText(SavePath(runtime)).Value(), platform::ToJson(defaults));
+    EXPECT_EQ(runtime->GetFiles().ReadAllText(SavePath(runtime)).Value(), platform::ToJson(defaults).Value());
     EXPECT_FALSE(runtime->GetLog().HasErrors());
 }
 
@@ -169,7 +170,7 @@ TEST_P(UnreadableFileTest, IsKeptAsideLoggedAndReplacedByDefaults) {
 
     EXPECT_EQ(system.GetPersister<ProgressPersister>()->m_data, Progress{});
     Progress defaults;
-    EXPECT_EQ(runtime->GetFiles().ReadAllText(SavePath(runtime)).Value(), platform::ToJson(defaults));
+    EXPECT_EQ(runtime->GetFiles().ReadAllText(SavePath(runtime)).Value(), platform::ToJson(defaults).Value());
 
     const std::vector<std::filesystem::path> files = Files(runtime);
     ASSERT_EQ(files.size(), 2u);
@@ -247,6 +248,23 @@ TEST(JsonDataSerializerTest, MissingFilesAreNoRecordAndNoError) {
     EXPECT_EQ(serializer.Load<Progress>("kept.txt"), record);
     EXPECT_TRUE(serializer.Delete("kept.txt"));
     EXPECT_FALSE(serializer.Exists("kept.txt"));
+}
+
+TEST(JsonDataSerializerTest, AValueThatCannotBeWrittenFailsTheSaveAndKeepsTheFile) {
+    testsupport::TempDir dir;
+    platform::Files files(dir.Path());
+    platform::Log log;
+    JsonDataSerializer serializer(files, log);
+    Progress record;
+    ASSERT_TRUE(serializer.Save(record, "kept.txt"));
+    const std::string before = files.ReadAllText("kept.txt").Value();
+
+    record.m_volume = std::numeric_limits<float>::infinity();
+    const auto saved = serializer.Save(record, "kept.txt");
+    ASSERT_FALSE(saved.Ok());
+    EXPECT_EQ(saved.ErrorMessage(), "m_volume: not a finite number");
+    EXPECT_TRUE(log.Contains("Could not write save file"));
+    EXPECT_EQ(files.ReadAllText("kept.txt").Value(), before);
 }
 
 } // namespace

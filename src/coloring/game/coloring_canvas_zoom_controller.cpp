@@ -72,7 +72,8 @@ void ColoringCanvasZoomController::Rescale(const Touch& a, const Touch& b) {
         return;
     }
     Vector2 scale = m_initialScale * (distance / m_initialFingersDistance);
-    if (scale.x < 1.0f) {
+    // A scale that is no number (fingers ever so far apart) falls back to the plain size, as one too small.
+    if (!(scale.x >= 1.0f) || std::isnan(scale.y)) {
         scale = {1.0f, 1.0f};
     } else if (scale.x > m_maxScale) {
         scale = {m_maxScale, m_maxScale};

@@ -1,9 +1,13 @@
 #include "platform/io/files.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFolderName = "mirabeck-coloring";
+constexpr std::string_view kTempMark = ".tmp-";
 
 Error Failure(std::string_view action, const fs::path& path, int error) {
     return Error{std::string(action) + " " + path.string() + ": " + std::strerror(error)};
@@ -40,8 +45,39 @@ fs::path TempPathFor(const fs::path& target) {
     static unsigned counter = 0;
     std::string name = target.filename().string();
     name.insert(0, 1, '.');
-    name.append(".tmp-").append(std::to_string(::getpid())).append("-").append(std::to_string(++counter));
+    name.append(kTempMark).append(std::to_string(::getpid())).append("-").append(std::to_string(++counter));
     return target.parent_path() / name;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that wrote a temporary named as TempPathFor names them ("." name ".tmp-" pid "-" count);
+// nothing for any other name.
+std::optional<pid_t> TempWriter(std::string_view name) {
+    const std::size_t mark = name.rfind(kTempMark);
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2) {
+        return std::nullopt;
+    }
+    const std::string_view numbers = name.substr(mark + kTempMark.size());
+    const std::size_t dash = numbers.find('-');
+    if (dash == std::string_view::npos || !AllDigits(numbers.substr(0, dash)) ||
+        !AllDigits(numbers.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(numbers.data(), numbers.data() + dash, pid);
+    if (error != std::errc{}) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+// Another running process may be between its write and its rename; this one is not, between calls.
+bool IsRunningElsewhere(pid_t pid) {
+    return pid != ::getpid() && pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
 }
 
 // Makes the rename itself durable; a folder that cannot be synced loses nothing already written.
@@ -143,6 +179,19 @@ Result<std::string> Files::ReadAllText(const fs::path& path) const {
         text.erase(0, 3);
     }
     return text;
+}
+
+int Files::RemoveLeftoverTemporaries() {
+    int removed = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_dataPath, error)) {
+        const std::optional<pid_t> writer = TempWriter(entry.path().filename().string());
+        if (writer && !IsRunningElsewhere(*writer) && entry.is_regular_file(error) &&
+            !entry.is_symlink(error) && ::unlink(entry.path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 Result<void> Files::WriteAllText(const fs::path& path, std::string_view text) {

@@ -37,6 +37,11 @@ public:
     Result<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path) const;
     Result<void> WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+    // Deletes the temporary files that writes killed before their rename left in the data folder (they
+    // would fill small storage until no save fits), unless their writer is still running. Only plain files
+    // named as this class names its temporaries are touched. Returns how many went.
+    int RemoveLeftoverTemporaries();
+
 private:
     std::filesystem::path Resolve(const std::filesystem::path& path) const;
 

@@ -1,6 +1,7 @@
 #include "platform/io/json_fields.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -96,9 +97,7 @@ void JsonFieldWriter::Visit(std::string_view name, int& value) {
 }
 
 void JsonFieldWriter::Visit(std::string_view name, float& value) {
-    if (!std::isfinite(value)) {
-        m_trail.Fail(name, "not a finite number");
-    }
+    CheckFinite(name, {&value, 1});
     Put(name, FloatJson(value));
 }
 
@@ -106,15 +105,24 @@ void JsonFieldWriter::Visit(std::string_view name, std::string& value) {
     Put(name, value);
 }
 
+void JsonFieldWriter::CheckFinite(std::string_view name, std::span<const float> values) {
+    if (!std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); })) {
+        m_trail.Fail(name, "not a finite number");
+    }
+}
+
 void JsonFieldWriter::Visit(std::string_view name, Vector2& value) {
+    CheckFinite(name, std::array{value.x, value.y});
     Put(name, ordered_json::array({FloatJson(value.x), FloatJson(value.y)}));
 }
 
 void JsonFieldWriter::Visit(std::string_view name, Vector3& value) {
+    CheckFinite(name, std::array{value.x, value.y, value.z});
     Put(name, ordered_json::array({FloatJson(value.x), FloatJson(value.y), FloatJson(value.z)}));
 }
 
 void JsonFieldWriter::Visit(std::string_view name, Color& value) {
+    CheckFinite(name, std::array{value.r, value.g, value.b, value.a});
     Put(name, ordered_json::array(
                   {FloatJson(value.r), FloatJson(value.g), FloatJson(value.b), FloatJson(value.a)}));
 }
@@ -168,6 +176,23 @@ void JsonFieldWriter::VisitList(std::string_view name, ListRef& list) {
 }
 
 // ---- reading
+
+namespace {
+
+// Numbers from here on round to infinity as floats: half a step (2^104 at the top) above the largest one.
+constexpr double kFloatOverflow = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+
+// A JSON number as a float when it fits one: beyond the float range it would read as infinity, which no
+// writer can put back.
+std::optional<float> FloatOf(const ordered_json& json) {
+    const double number = json.get<double>();
+    if (!(std::fabs(number) < kFloatOverflow)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(number);
+}
+
+} // namespace
 
 JsonFieldReader::JsonFieldReader(const ordered_json& object, bool rejectUnknown)
     : m_root(&object), m_rejectUnknown(rejectUnknown) {}
@@ -229,7 +254,12 @@ bool JsonFieldReader::ReadNumbers(std::string_view name, std::span<float> out, s
         return false;
     }
     for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = static_cast<float>((*json)[i].get<double>());
+        const std::optional<float> number = FloatOf((*json)[i]);
+        if (!number) {
+            m_trail.Fail(name, "number out of range");
+            return false;
+        }
+        out[i] = *number;
     }
     return true;
 }
@@ -287,10 +317,12 @@ void JsonFieldReader::Visit(std::string_view name, int& value) {
 
 void JsonFieldReader::Visit(std::string_view name, float& value) {
     if (const ordered_json* json = Find(name)) {
-        if (json->is_number()) {
-            value = static_cast<float>(json->get<double>());
-        } else {
+        if (!json->is_number()) {
             m_trail.Fail(name, "expected a number");
+        } else if (const std::optional<float> number = FloatOf(*json)) {
+            value = *number;
+        } else {
+            m_trail.Fail(name, "number out of range");
         }
     }
 }

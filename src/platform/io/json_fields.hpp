@@ -65,6 +65,8 @@ protected:
     // A float as the shortest decimal that reads back to the same float; whole numbers without a fraction.
     static nlohmann::ordered_json FloatJson(float value);
     void NotInRecord(std::string_view name);
+    // Reports a value JSON cannot hold, which FloatJson would write as null.
+    void CheckFinite(std::string_view name, std::span<const float> values);
     JsonFieldTrail& Trail() { return m_trail; }
 
 private:

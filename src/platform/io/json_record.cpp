@@ -4,10 +4,13 @@
 
 namespace platform::detail {
 
-std::string WriteJsonRecord(FieldVisitor::RecordRef& record) {
+Result<std::string> WriteJsonRecord(FieldVisitor::RecordRef& record) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     JsonFieldWriter writer(object);
     record.VisitFields(writer);
+    if (Result<void> written = writer.GetTrail().GetResult(); !written) {
+        return Error{written.ErrorMessage()};
+    }
     // Invalid UTF-8 in a string becomes U+FFFD rather than an exception.
     return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

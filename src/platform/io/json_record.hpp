@@ -9,12 +9,13 @@
 namespace platform {
 
 namespace detail {
-std::string WriteJsonRecord(FieldVisitor::RecordRef& record);
+Result<std::string> WriteJsonRecord(FieldVisitor::RecordRef& record);
 Result<void> ReadJsonRecord(std::string_view text, FieldVisitor::RecordRef& record);
 } // namespace detail
 
-// The record as compact JSON, its fields in declaration order.
-template <FieldRecord T> std::string ToJson(T& record) {
+// The record as compact JSON, its fields in declaration order; an Error when a value cannot be written so
+// that FromJson reads it back (a number that is not finite, a reference).
+template <FieldRecord T> Result<std::string> ToJson(T& record) {
     detail::TypedRecordRef<T> ref(record);
     return detail::WriteJsonRecord(ref);
 }

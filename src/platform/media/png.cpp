@@ -14,6 +14,8 @@ namespace {
 
 // Larger pictures are refused before any allocation, so random bytes cannot ask for gigabytes.
 constexpr png_uint_32 kMaxSide = 8192;
+// Deflate shrinks data at most about 1032 to 1, so fewer compressed bytes cannot hold the rows' data.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
 
 // What libpng's error callback leaves behind before it jumps back; plain data, so the jump destroys nothing.
 struct PngFailure {
@@ -63,9 +65,20 @@ void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
 void FlushMemory(png_structp) {}
 
 struct DecodeTarget {
+    std::size_t dataSize = 0;
     std::optional<Texture> texture;
     std::vector<png_bytep> rows;
 };
+
+// Raises the error when the header's size is more than the data can hold.
+void CheckSize(png_structp png, png_infop info, const DecodeTarget& target) {
+    const png_uint_32 height = png_get_image_height(png, info);
+    // Each stored row is its bytes and one filter byte; interlacing only adds to that.
+    const std::uint64_t rowData = (static_cast<std::uint64_t>(png_get_rowbytes(png, info)) + 1) * height;
+    if (rowData > static_cast<std::uint64_t>(target.dataSize) * kMaxDeflateRatio) {
+        png_error(png, "picture size is larger than its data can hold");
+    }
+}
 
 // Everything libpng may jump out of runs here. Its only locals are plain values and the objects it fills
 // live in the caller, so the jump skips no destructor.
@@ -75,6 +88,7 @@ bool RunDecode(png_structp png, png_infop info, DecodeTarget& target) {
     }
     png_set_user_limits(png, kMaxSide, kMaxSide);
     png_read_info(png, info);
+    CheckSize(png, info, target);
     const png_byte colorType = png_get_color_type(png, info);
     const png_byte bitDepth = png_get_bit_depth(png, info);
     const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
@@ -210,6 +224,7 @@ Result<Texture> DecodePng(std::span<const std::uint8_t> bytes) {
     MemoryReader reader{bytes.data(), bytes.size(), 0};
     png_set_read_fn(png, &reader, ReadFromMemory);
     DecodeTarget target;
+    target.dataSize = bytes.size();
     const bool decoded = RunDecode(png, info, target);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!decoded) {

@@ -31,7 +31,8 @@ struct ImageSize {
 // the wrong size before its pixels are allocated. Data that does not start with a PNG header gives an Error.
 Result<ImageSize> ReadPngSize(std::span<const std::uint8_t> bytes);
 // Decodes any PNG (palette, grey, 16-bit, with or without alpha) into an RGBA8 texture, bottom row first.
-// Damaged, truncated or empty data gives an Error.
+// Damaged, truncated or empty data gives an Error. Pixels are allocated only once the data is large
+// enough to fill the header's size, so a short file claiming a huge picture costs nothing.
 Result<Texture> DecodePng(std::span<const std::uint8_t> bytes);
 // Encodes the texture as an 8-bit RGBA PNG, alpha kept exactly.
 Result<std::vector<std::uint8_t>> EncodePng(const Texture& texture, const PngOptions& options = {});

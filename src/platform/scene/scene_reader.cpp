@@ -20,8 +20,9 @@ constexpr std::size_t kMaxNodeDepth = 64;
 // context and resources through the runtime's resources.
 class SceneFieldReader final : public JsonFieldReader {
 public:
-    SceneFieldReader(const Json& object, Node& top, const SceneReadContext& context)
-        : JsonFieldReader(object, true), m_top(top), m_context(context) {}
+    // A reference never resolves to `transient`, a holder that is gone once reading ends.
+    SceneFieldReader(const Json& object, Node& top, const Node* transient, const SceneReadContext& context)
+        : JsonFieldReader(object, true), m_top(top), m_transient(transient), m_context(context) {}
 
     void Visit(std::string_view name, Node*& value) override {
         const Json* j = Find(name);
@@ -114,8 +115,9 @@ private:
         }
         const std::string path = j["node"].get<std::string>();
         Node* node = m_top.Find(path);
-        if (node == nullptr) {
+        if (node == nullptr || node == m_transient) {
             Trail().Fail(name, "no node at \"" + path + "\"");
+            return nullptr;
         }
         return node;
     }
@@ -144,6 +146,7 @@ private:
     }
 
     Node& m_top;
+    const Node* m_transient;
     const SceneReadContext& m_context;
 };
 
@@ -200,11 +203,12 @@ public:
         }
     }
 
-    // Reads every component's fields, once the whole file's nodes exist.
-    void ReadFields(Node& top) {
+    // Reads every component's fields, once the whole file's nodes exist. References resolve below top; with
+    // topIsHolder, top itself is only scaffolding for the reading and never a target.
+    void ReadFields(Node& top, bool topIsHolder) {
         static constexpr std::array<std::string_view, 1> reserved{"type"};
         for (const PendingFields& pending : m_pending) {
-            SceneFieldReader reader(*pending.object, top, m_context);
+            SceneFieldReader reader(*pending.object, top, topIsHolder ? &top : nullptr, m_context);
             reader.ReadFields(*pending.component, reserved);
             const std::string type(pending.component->TypeName());
             for (const std::string& error : reader.GetTrail().GetErrors()) {
@@ -305,7 +309,7 @@ Result<void> ReadSceneFile(std::string_view text, std::string_view file, Node& t
     builder.ForEachElement(root["nodes"], "", "nodes",
                            [&](const Json& n, std::size_t i) { builder.BuildNode(n, top, "", i, 1); });
     if (!builder.Failed()) {
-        builder.ReadFields(top);
+        builder.ReadFields(top, false);
     }
     return builder.Outcome();
 }
@@ -320,7 +324,7 @@ Result<std::unique_ptr<Node>> ReadTemplateFile(std::string_view text, std::strin
     Node holder("TemplateHolder");
     builder.BuildNode(parsed.Value(), holder, "", 0, 1);
     if (!builder.Failed()) {
-        builder.ReadFields(holder);
+        builder.ReadFields(holder, true);
     }
     if (Result<void> outcome = builder.Outcome(); !outcome) {
         return Error{outcome.ErrorMessage()};

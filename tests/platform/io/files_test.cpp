@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -60,6 +62,49 @@ TEST_F(FilesTest, TextAndBytesRoundTripAndWritesReplace) {
     ASSERT_TRUE(files.WriteAllBytes("empty", {}).Ok());
     EXPECT_TRUE(files.ReadAllBytes("empty").Value().empty());
     EXPECT_EQ(Listing(m_root), (std::vector<std::string>{"a.txt", "b.png", "empty"}));
+}
+
+// A pid that ran and is gone: a child that has exited and been reaped.
+pid_t FinishedPid() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(FilesTest, LeftoverTemporariesOfFinishedWritersAreRemovedAndNothingElse) {
+    Files files(m_root);
+    const std::string dead = std::to_string(FinishedPid());
+    const std::string self = std::to_string(::getpid());
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::string> leftovers = {".coloring.txt.tmp-" + dead + "-3",
+                                                ".texture0_1.png.tmp-" + self + "-12"};
+    const std::vector<std::string> kept = {"coloring.txt",
+                                           ".hidden",
+                                           "a.tmp-" + dead + "-1",
+                                           ".tmp-" + dead + "-1",
+                                           ".a.tmp-" + dead + "-x",
+                                           ".a.tmp-" + dead,
+                                           ".a.tmp--1",
+                                           ".ptddata.txt.tmp-" + alive + "-2",
+                                           ".b.txt.tmp-" + dead + "-1.bak"};
+    for (const std::string& name : leftovers) {
+        ASSERT_TRUE(files.WriteAllText(name, "x").Ok());
+    }
+    for (const std::string& name : kept) {
+        ASSERT_TRUE(files.WriteAllText(name, "x").Ok());
+    }
+    fs::create_directory(m_root / (".folder.tmp-" + dead + "-1"));
+    fs::create_symlink(m_root / "coloring.txt", m_root / (".link.tmp-" + dead + "-1"));
+
+    EXPECT_EQ(files.RemoveLeftoverTemporaries(), 2);
+    std::vector<std::string> expected = kept;
+    expected.push_back(".folder.tmp-" + dead + "-1");
+    expected.push_back(".link.tmp-" + dead + "-1");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(m_root), expected);
 }
 
 TEST_F(FilesTest, ReadingDropsAByteOrderMark) {

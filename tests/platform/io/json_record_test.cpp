@@ -1,6 +1,8 @@
 #include "platform/io/json_record.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,7 @@ Progress Filled() {
 
 TEST(JsonRecord, WritesCompactJsonInDeclarationOrder) {
     Progress p = Filled();
-    EXPECT_EQ(ToJson(p),
+    EXPECT_EQ(ToJson(p).Value(),
               R"({"m_version":-7,"m_volume":0.1,"m_muted":true,"m_title":"Blumen ä \"quoted\"",)"
               R"("m_offset":[1.5,-2],"m_scale":[0.25,3,1e-07],"m_tint":[1,0.5,0.2,0],"m_mood":"Cross",)"
               R"("m_current":{"m_name":"now","m_stars":2},)"
@@ -90,7 +92,7 @@ TEST(JsonRecord, WritesCompactJsonInDeclarationOrder) {
 TEST(JsonRecord, RoundTripGivesTheSameRecord) {
     Progress original = Filled();
     Progress read;
-    ASSERT_TRUE(FromJson(ToJson(original), read).Ok());
+    ASSERT_TRUE(FromJson(ToJson(original).Value(), read).Ok());
     EXPECT_EQ(read, original);
 }
 
@@ -126,27 +128,73 @@ TEST_P(JsonRecordErrors, SayWhatAndWhereAndLeaveTheRecordAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonRecordErrors,
+    ::testing::Values(BadCase{"", "malformed JSON"}, BadCase{R"({"m_version":)", "line 1, column 14"},
+                      BadCase{"{\n  \"m_version\": 1,\n  oops\n}", "line 3, column 3"},
+                      BadCase{"{} trailing", "malformed JSON"}, BadCase{"[1,2]", "expected an object"},
+                      BadCase{R"({"m_version":"3"})", "m_version: expected a number"},
+                      BadCase{R"({"m_version":1.5})", "m_version: expected a whole number"},
+                      BadCase{R"({"m_version":4294967296})", "m_version: expected a whole number"},
+                      BadCase{R"({"m_version":-2147483649})", "m_version: expected a whole number in range"},
+                      BadCase{R"({"m_muted":0})", "m_muted: expected true or false"},
+                      BadCase{R"({"m_title":null})", "m_title: expected a string"},
+                      BadCase{R"({"m_offset":[1]})", "m_offset: expected [x, y]"},
+                      BadCase{R"({"m_offset":[1,2,3]})", "m_offset: expected [x, y]"},
+                      BadCase{R"({"m_scale":[1,2,"3"]})", "m_scale: expected [x, y, z]"},
+                      BadCase{R"({"m_tint":{"r":1}})", "m_tint: expected [r, g, b, a]"},
+                      BadCase{R"({"m_mood":"Sleepy"})", "m_mood: unknown value \"Sleepy\""},
+                      BadCase{R"({"m_mood":3})", "m_mood: unknown value 3"},
+                      BadCase{R"({"m_current":3})", "m_current: expected an object"},
+                      BadCase{R"({"m_levels":{}})", "m_levels: expected a list"},
+                      BadCase{R"({"m_levels":[{},{},{},{"m_name":5}]})",
+                              "m_levels[3].m_name: expected a string"},
+                      BadCase{R"({"m_grid":[[1],[true]]})", "m_grid[1][0]: expected a number"},
+                      BadCase{R"({"m_version":"x","m_muted":"y"})", "m_version: expected a number; m_muted"},
+                      BadCase{R"({"m_volume":1e39})", "m_volume: number out of range"},
+                      BadCase{R"({"m_volume":-3.5e38})", "m_volume: number out of range"},
+                      BadCase{R"({"m_volume":3.4028236e38})", "m_volume: number out of range"},
+                      BadCase{R"({"m_offset":[0,1e300]})", "m_offset: number out of range"},
+                      BadCase{R"({"m_grid":[[1e39]]})", "m_grid[0][0]: number out of range"}));
+
+// A value JSON cannot hold would be written as null, which the next read refuses: the write fails instead.
+struct UnwritableCase {
+    const char* name;
+    void (*spoil)(Progress&);
+    const char* message;
+};
+
+class JsonRecordUnwritable : public ::testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(JsonRecordUnwritable, IsAnErrorNamingTheField) {
+    Progress p = Filled();
+    GetParam().spoil(p);
+    const auto written = ToJson(p);
+    ASSERT_FALSE(written.Ok());
+    EXPECT_EQ(written.ErrorMessage(), GetParam().message);
+}
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonRecordUnwritable,
     ::testing::Values(
-        BadCase{"", "malformed JSON"}, BadCase{R"({"m_version":)", "line 1, column 14"},
-        BadCase{"{\n  \"m_version\": 1,\n  oops\n}", "line 3, column 3"},
-        BadCase{"{} trailing", "malformed JSON"}, BadCase{"[1,2]", "expected an object"},
-        BadCase{R"({"m_version":"3"})", "m_version: expected a number"},
-        BadCase{R"({"m_version":1.5})", "m_version: expected a whole number"},
-        BadCase{R"({"m_version":4294967296})", "m_version: expected a whole number"},
-        BadCase{R"({"m_version":-2147483649})", "m_version: expected a whole number in range"},
-        BadCase{R"({"m_muted":0})", "m_muted: expected true or false"},
-        BadCase{R"({"m_title":null})", "m_title: expected a string"},
-        BadCase{R"({"m_offset":[1]})", "m_offset: expected [x, y]"},
-        BadCase{R"({"m_offset":[1,2,3]})", "m_offset: expected [x, y]"},
-        BadCase{R"({"m_scale":[1,2,"3"]})", "m_scale: expected [x, y, z]"},
-        BadCase{R"({"m_tint":{"r":1}})", "m_tint: expected [r, g, b, a]"},
-        BadCase{R"({"m_mood":"Sleepy"})", "m_mood: unknown value \"Sleepy\""},
-        BadCase{R"({"m_mood":3})", "m_mood: unknown value 3"},
-        BadCase{R"({"m_current":3})", "m_current: expected an object"},
-        BadCase{R"({"m_levels":{}})", "m_levels: expected a list"},
-        BadCase{R"({"m_levels":[{},{},{},{"m_name":5}]})", "m_levels[3].m_name: expected a string"},
-        BadCase{R"({"m_grid":[[1],[true]]})", "m_grid[1][0]: expected a number"},
-        BadCase{R"({"m_version":"x","m_muted":"y"})", "m_version: expected a number; m_muted"}));
+        UnwritableCase{"Float", [](Progress& p) { p.m_volume = kInfinity; }, "m_volume: not a finite number"},
+        UnwritableCase{"Vector2", [](Progress& p) { p.m_offset.y = std::nanf(""); },
+                       "m_offset: not a finite number"},
+        UnwritableCase{"Vector3", [](Progress& p) { p.m_scale.z = -kInfinity; },
+                       "m_scale: not a finite number"},
+        UnwritableCase{"Color", [](Progress& p) { p.m_tint.a = kInfinity; }, "m_tint: not a finite number"},
+        UnwritableCase{"InAList", [](Progress& p) { p.m_grid[2][1] = std::nanf(""); },
+                       "m_grid[2][1]: not a finite number"}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& c) { return std::string(c.param.name); });
+
+TEST(JsonRecord, TheLargestFloatsRoundTrip) {
+    Progress original;
+    original.m_volume = std::numeric_limits<float>::max();
+    original.m_offset = {-std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+    Progress read;
+    ASSERT_TRUE(FromJson(ToJson(original).Value(), read).Ok());
+    EXPECT_EQ(read, original);
+}
 
 struct WithReference {
     int m_count = 0;
@@ -159,7 +207,9 @@ struct WithReference {
 
 TEST(JsonRecord, ReferencesAreNotAllowedInARecord) {
     WithReference record;
-    EXPECT_EQ(ToJson(record), R"({"m_count":0,"m_target":null})");
+    const auto written = ToJson(record);
+    ASSERT_FALSE(written.Ok());
+    EXPECT_EQ(written.ErrorMessage(), "m_target: not allowed in a record");
     EXPECT_TRUE(FromJson(R"({"m_count":2})", record).Ok());
     const auto result = FromJson(R"({"m_target":"Canvas"})", record);
     ASSERT_FALSE(result.Ok());
@@ -168,7 +218,7 @@ TEST(JsonRecord, ReferencesAreNotAllowedInARecord) {
 
 TEST(JsonRecord, InvalidUtf8IsWrittenWithoutThrowing) {
     Level level{"bad \xFF byte", 1};
-    EXPECT_EQ(ToJson(level), "{\"m_name\":\"bad \xEF\xBF\xBD byte\",\"m_stars\":1}");
+    EXPECT_EQ(ToJson(level).Value(), "{\"m_name\":\"bad \xEF\xBF\xBD byte\",\"m_stars\":1}");
 }
 
 } // namespace

@@ -213,6 +213,14 @@ TEST(PngSize, ComesFromTheHeaderWithoutDecoding) {
     }
 }
 
+TEST(PngDecode, AHeaderClaimingMorePixelsThanTheDataHoldsIsRefusedBeforeDecoding) {
+    const Bytes tiny = PngBuilder(8192, 8192, kRgba, 8).Finish({{0, 0, 0, 0}});
+    ASSERT_LT(tiny.size(), 200u);
+    Result<Texture> decoded = DecodePng(tiny);
+    ASSERT_FALSE(decoded.Ok());
+    EXPECT_EQ(decoded.ErrorMessage(), "PNG: picture size is larger than its data can hold");
+}
+
 TEST(PngEncode, EmptyTextureIsAnError) {
     EXPECT_FALSE(EncodePng(Texture(0, 3)).Ok());
 }

@@ -53,6 +53,9 @@ const BrokenScene kBroken[] = {
     {"broken template",
      R"([{"name": "A", "components": [{"type": "Probe", "m_template": {"template": "Bad"}}]}])", "A",
      "Probe.m_template", "templates/Bad.json"},
+    {"template node reference to its reading's holder",
+     R"([{"name": "A", "components": [{"type": "Probe", "m_template": {"template": "Holder"}}]}])", "A",
+     "Probe.m_template", "m_target: no node at \"\""},
     {"nameless node", R"([{"name": "A", "children": [{"active": true}]}])", "A/#0", "name", "name"},
 };
 
@@ -70,6 +73,8 @@ TEST_P(SceneErrors, OneMessageNamesFileNodePathAndKeyAndNothingStarts) {
     assets.Write("scenes/Menu.json", R"({"nodes": [{"name": "Home", "components": [{"type": "Probe"}]}]})");
     assets.Write("scenes/Broken.json", std::string(R"({"nodes": )") + c.nodes + "}");
     assets.Write("templates/Bad.json", R"({"name": "Bad", "components": [{"type": "Nothing"}]})");
+    assets.Write("templates/Holder.json",
+                 R"({"name": "Holder", "components": [{"type": "Probe", "m_target": {"node": ""}}]})");
     std::filesystem::copy(testsupport::FixturePath("platform/assets/resources"), assets.Path() / "resources",
                           std::filesystem::copy_options::recursive);
     testsupport::TestRuntime runtime(assets.Path());
