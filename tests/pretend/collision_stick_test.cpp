@@ -43,6 +43,7 @@ TEST_F(CollisionStick, TheCatSticksOnTheShelfAndTheHatOnTheCatWithOneStickEventE
         << "the nearer, later candidate wins";
     EXPECT_EQ(Object("Shelf/Row/Cat/Head/Hat").GetParent(), &Object("Shelf/Row/Cat"));
     EXPECT_EQ(Heard("ev_stuck"), 2) << "the cat's own stickable leaves the hat's collision alone";
+    EXPECT_EQ(Rig().CountErrors(""), 0);
     EXPECT_EQ(Saved("Shelf/Row/Cat", "collider_area"), "spot_shelf");
     EXPECT_EQ(Saved("Shelf/Row/Cat/Head/Hat", "collider_area"), "spot_head");
 }

@@ -49,16 +49,20 @@ TEST_F(DragDrop, ACrayonFliesBackToItsCupInAQuarterSecondWhereverItIsDropped) {
 
 class DragStay : public DropScene, public ::testing::WithParamInterface<bool> {};
 
-// Five passes over the pot, each short of the splash's 0.2 s and apart by more than it.
+// Five passes over the pot, each short of the splash's 0.2 s and apart by more than it. A busy can, left
+// standing on the pot, refuses the drag: the finger's passes then count for nothing.
 TEST_P(DragStay, TheWateringCanSplashesThePotAtMostThreeTimesForAnAcceptedDrag) {
     const bool busy = GetParam();
-    Object("Layer/WateringCan").SetIsInAction(busy);
+    if (busy) {
+        Node("Layer/WateringCan").GetRectTransform().SetAnchoredPosition(Pos("FlowerPot"));
+        Object("Layer/WateringCan").SetIsInAction(true);
+    }
     const auto& stay = *Node("Layer/WateringCan").GetComponent<PtdDragStay>();
     const platform::Vector2 start = Centre("Layer/WateringCan");
-    const platform::Vector2 pot = Centre("FlowerPot");
+    const platform::Vector2 pass = busy ? start + platform::Vector2{0.0f, 150.0f} : Centre("FlowerPot");
     Press(start);
-    for (int pass = 0; pass < 5; ++pass) {
-        MoveTo(pot, 3);
+    for (int i = 0; i < 5; ++i) {
+        MoveTo(pass, 3);
         Step(3);
         MoveTo(start, 3);
         Step(15);

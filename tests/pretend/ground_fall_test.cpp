@@ -104,20 +104,27 @@ TEST_P(CaughtInTheAir, ACatStaysInTheFingerAndLaterRestsOnTheGround) {
     } else {
         Step(10);
     }
+    // One caught bouncing is pushed into the floor, where its next fall lands at once.
+    const float down = untilBouncing ? 150.0f : 0.0f;
     const platform::Vector2 pressed = Centre("DragRoot/Cat");
     Press(pressed);
-    MoveTo(pressed + platform::Vector2{60.0f, 0.0f}, 6);
+    MoveTo(pressed + platform::Vector2{60.0f, -down}, 6);
     const platform::Vector2 held = Centre("DragRoot/Cat");
     EXPECT_NEAR(held.x, pressed.x + 60.0f, 0.5f);
     for (int i = 0; i < 30; ++i) {
         Step();
         EXPECT_NEAR(Centre("DragRoot/Cat").y, held.y, 0.01f) << "frame " << i;
     }
+    const float heldY = Pos("DragRoot/Cat").y;
     Release();
     EXPECT_FLOAT_EQ(Gravity("DragRoot/Cat").GetSpeed(), 180.0f) << "the new fall starts at the initial speed";
     Step(180);
     ASSERT_EQ(ParentPath("Layer/Cat"), "Layer");
     EXPECT_LE(Pos("Layer/Cat").y - 100.0f, -380.0f) << "its feet reach the ground";
+    if (untilBouncing) {
+        EXPECT_FLOAT_EQ(Pos("Layer/Cat").y, heldY - 3.0f)
+            << "it rests where it landed, not where the old bounce ended";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FallingOrBouncing, CaughtInTheAir, ::testing::Bool());
