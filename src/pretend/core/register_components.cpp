@@ -9,6 +9,21 @@
 #include "pretend/behaviours/cloning/ptd_tap_cloneable_core.hpp"
 #include "pretend/behaviours/pooling/ptd_poolable.hpp"
 #include "pretend/behaviours/pooling/ptd_respawnable.hpp"
+#include "pretend/behaviours/ptd_activator.hpp"
+#include "pretend/behaviours/ptd_arrayable.hpp"
+#include "pretend/behaviours/ptd_audio.hpp"
+#include "pretend/behaviours/ptd_audio_visual.hpp"
+#include "pretend/behaviours/ptd_counter.hpp"
+#include "pretend/behaviours/ptd_pressable.hpp"
+#include "pretend/behaviours/ptd_puzzleable.hpp"
+#include "pretend/behaviours/ptd_random_number.hpp"
+#include "pretend/behaviours/ptd_renderer.hpp"
+#include "pretend/behaviours/ptd_scrollable.hpp"
+#include "pretend/behaviours/ptd_selection_base.hpp"
+#include "pretend/behaviours/ptd_sequential.hpp"
+#include "pretend/behaviours/ptd_tappable.hpp"
+#include "pretend/behaviours/ptd_textable.hpp"
+#include "pretend/behaviours/ptd_visual.hpp"
 #include "pretend/core/collision/ptd_collider.hpp"
 #include "pretend/core/destruction/ptd_destroyer.hpp"
 #include "pretend/core/drag/ptd_attachable.hpp"
@@ -23,6 +38,8 @@
 #include "pretend/core/ground/ptd_layerable.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/paths/ptd_movable.hpp"
+#include "pretend/core/records/ptd_recorder_base.hpp"
+#include "pretend/core/records/ptd_tracker_base.hpp"
 #include "pretend/core/save/ptd_persister.hpp"
 #include "pretend/core/scene/ptd_game_controller.hpp"
 #include "pretend/core/scene/ptd_screen_controller.hpp"
@@ -57,6 +74,27 @@ void RegisterComponents(platform::ComponentRegistry& registry) {
     registry.Register<PtdStickable>("PtdStickable");
     registry.Register<PtdAttachable>("PtdAttachable");
     registry.Register<PtdMovable>("PtdMovable");
+    registry.Register<PtdRecordNumber>("PtdRecordNumber");
+    registry.Register<PtdRecordString>("PtdRecordString");
+    registry.Register<PtdTrackNumber>("PtdTrackNumber");
+    registry.Register<PtdTrackString>("PtdTrackString");
+    registry.Register<PtdSelection>("PtdSelection");
+    registry.Register<PtdSelectionWithContainer>("PtdSelectionWithContainer");
+    registry.Register<PtdArrayable>("PtdArrayable");
+    registry.Register<PtdSequential>("PtdSequential");
+    registry.Register<PtdCounter>("PtdCounter");
+    registry.Register<PtdRandomNumber>("PtdRandomNumber");
+    registry.Register<PtdPuzzleable>("PtdPuzzleable");
+    registry.Register<PtdActivator>("PtdActivator");
+    registry.Register<PtdToggleActive>("PtdToggleActive");
+    registry.Register<PtdTappable>("PtdTappable");
+    registry.Register<PtdPressable>("PtdPressable");
+    registry.Register<PtdScrollable>("PtdScrollable");
+    registry.Register<PtdAudio>("PtdAudio");
+    registry.Register<PtdVisual>("PtdVisual");
+    registry.Register<PtdAudioVisual>("PtdAudioVisual");
+    registry.Register<PtdRenderer>("PtdRenderer");
+    registry.Register<PtdTextable>("PtdTextable");
 }
 
 } // namespace Vantor::Pretend

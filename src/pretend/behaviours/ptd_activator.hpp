@@ -1,0 +1,32 @@
+#pragma once
+
+#include "pretend/core/events/receiver_evs.hpp"
+#include "pretend/core/objects/ptd_component_active.hpp"
+
+#include <vector>
+
+namespace Vantor::Pretend {
+
+// Shows or hides a node (its owner's own when the filter names none) on the first matching filter.
+class PtdActivator final : public PtdComponentActive {
+public:
+    std::string_view TypeName() const override { return "PtdActivator"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+
+private:
+    std::vector<VisibilityEv> m_visibilityEv;
+};
+
+// Flips its owner's node between shown and hidden; a hidden owner still hears events, so it can come back.
+class PtdToggleActive final : public PtdComponentActive {
+public:
+    std::string_view TypeName() const override { return "PtdToggleActive"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+
+private:
+    std::vector<BaseReceiverEv> m_toggleEvs;
+};
+
+} // namespace Vantor::Pretend

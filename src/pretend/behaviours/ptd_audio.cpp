@@ -1,0 +1,34 @@
+#include "pretend/behaviours/ptd_audio.hpp"
+
+#include "audio/sfx_manager.hpp"
+#include "pretend/core/events/first_match.hpp"
+#include "pretend/core/scene/engine_services.hpp"
+
+namespace Vantor::Pretend {
+
+void PtdAudio::VisitFields(platform::FieldVisitor& v) {
+    PtdComponentActive::VisitFields(v);
+    platform::Field(v, "m_audioEvs", m_audioEvs);
+}
+
+void PtdAudio::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    m_sfxManager = FindSfxManager(sceneStarter);
+}
+
+bool PtdAudio::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!GetIsActive()) {
+        return false;
+    }
+    const AudioEv* audioEv = FirstMatch(m_audioEvs, ev, scope);
+    if (audioEv == nullptr) {
+        return false;
+    }
+    if (m_sfxManager != nullptr) {
+        m_sfxManager->PlaySound(audioEv->m_sfxs);
+    }
+    return true;
+}
+
+} // namespace Vantor::Pretend

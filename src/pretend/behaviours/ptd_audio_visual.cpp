@@ -1,0 +1,75 @@
+#include "pretend/behaviours/ptd_audio_visual.hpp"
+
+#include "audio/sfx_manager.hpp"
+#include "pretend/behaviours/tween_group.hpp"
+#include "pretend/core/events/first_match.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
+#include "pretend/core/scene/engine_services.hpp"
+
+namespace Vantor::Pretend {
+
+void PtdAudioVisual::VisitFields(platform::FieldVisitor& v) {
+    PtdComponentActive::VisitFields(v);
+    platform::Field(v, "m_audioVisualEvs", m_audioVisualEvs);
+    platform::Field(v, "m_onStartTweenIds", m_onStartTweenIds);
+}
+
+void PtdAudioVisual::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    m_sfxManager = FindSfxManager(sceneStarter);
+    if (!m_onStartTweenIds.empty()) {
+        GetOwner()->GetTweener().PlayExistingTween(m_onStartTweenIds);
+    }
+}
+
+bool PtdAudioVisual::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!GetIsActive()) {
+        return false;
+    }
+    const AudioVisualEv* audioVisualEv = FirstMatch(m_audioVisualEvs, ev, scope);
+    if (audioVisualEv == nullptr) {
+        return false;
+    }
+    PlayAudioVisual(*audioVisualEv);
+    return true;
+}
+
+std::string PtdAudioVisual::SaveKey() const {
+    return std::string(SaveKeys::LastPlayedTween) + GetComponentId();
+}
+
+void PtdAudioVisual::PlayAudioVisual(const AudioVisualEv& ev) {
+    std::vector<std::string> names;
+    const std::string& tweenId = ev.m_tween.m_tweenId;
+    if (!tweenId.empty()) {
+        if (ev.m_tween.m_shouldStop) {
+            GetOwner()->GetTweener().StopTween(tweenId);
+            BroadcastEvent(ev.m_onDoneTweenEv);
+        } else {
+            names.push_back(tweenId);
+            GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(), tweenId));
+        }
+    }
+    PlayTweenGroup(*this, names, ev.m_onDoneTweenEv);
+    if (m_sfxManager != nullptr) {
+        m_sfxManager->PlaySound(ev.m_sfxs);
+    }
+}
+
+void PtdAudioVisual::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    std::string tweenId;
+    if (!GetOwner()->GetObjectData().TryGetString(SaveKey(), tweenId) || tweenId.empty()) {
+        return;
+    }
+    Tween::CTweenChainer& tweener = GetOwner()->GetTweener();
+    tweener.PlayExistingTween({tweenId});
+    // Only the saved tween jumps to its end: the owner's other tweens (an idle loop) keep running.
+    for (Tween::ITween* tween : tweener.GetExistingTweens(tweenId)) {
+        tween->FastForward();
+    }
+}
+
+} // namespace Vantor::Pretend

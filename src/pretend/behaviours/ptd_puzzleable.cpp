@@ -1,0 +1,35 @@
+#include "pretend/behaviours/ptd_puzzleable.hpp"
+
+#include "pretend/behaviours/i_puzzle_solve_condition.hpp"
+
+#include <algorithm>
+
+namespace Vantor::Pretend {
+
+void PtdPuzzleable::VisitFields(platform::FieldVisitor& v) {
+    PtdComponentActive::VisitFields(v);
+    platform::Field(v, "m_puzzleables", m_puzzleables);
+    platform::Field(v, "m_onSolvedEv", m_onSolvedEv);
+}
+
+void PtdPuzzleable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    m_puzzleConditions.clear();
+    for (platform::Component* puzzleable : m_puzzleables) {
+        if (const auto* condition = dynamic_cast<const IPuzzleSolveCondition*>(puzzleable)) {
+            m_puzzleConditions.push_back(condition);
+        }
+    }
+}
+
+void PtdPuzzleable::UpdateComponent(float dt) {
+    (void)dt;
+    if (m_hasSolved || !std::all_of(m_puzzleConditions.begin(), m_puzzleConditions.end(),
+                                    [](const IPuzzleSolveCondition* c) { return c->HasSolved(); })) {
+        return;
+    }
+    m_hasSolved = true;
+    BroadcastEvent(m_onSolvedEv);
+}
+
+} // namespace Vantor::Pretend

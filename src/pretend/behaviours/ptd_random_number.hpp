@@ -1,0 +1,52 @@
+#pragma once
+
+#include "pretend/core/events/base_receiver_ev.hpp"
+#include "pretend/core/events/base_sender_ev.hpp"
+#include "pretend/core/objects/ptd_component_active.hpp"
+
+#include <vector>
+
+namespace Vantor::Pretend {
+
+// Draws a number and sends it as the end of an event id: once when the game starts, and for each
+// matching filter.
+class PtdRandomNumber final : public PtdComponentActive {
+public:
+    // The bounds of the number and the event the number is appended to.
+    class RandomNumberSenderEv : public BaseSenderEv {
+    public:
+        using BaseSenderEv::BaseSenderEv;
+        void VisitFields(platform::FieldVisitor& v) {
+            BaseSenderEv::VisitFields(v);
+            platform::Field(v, "m_minNumber", m_minNumber);
+            platform::Field(v, "m_maxNumber", m_maxNumber);
+        }
+        int m_minNumber = 0;
+        int m_maxNumber = 0;
+    };
+
+    struct RandomNumberEvent : BaseReceiverEv {
+        void VisitFields(platform::FieldVisitor& v) {
+            BaseReceiverEv::VisitFields(v);
+            platform::Field(v, "m_onRandomNumberEv", m_onRandomNumberEv);
+        }
+        RandomNumberSenderEv m_onRandomNumberEv;
+    };
+
+    std::string_view TypeName() const override { return "PtdRandomNumber"; }
+    void VisitFields(platform::FieldVisitor& v) override;
+    void OnStartGame() override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+
+    // Uniform from min to max, both included, from a fresh generator. Bounds given the wrong way round
+    // mean the same range; the whole int range can be drawn.
+    static int GetRandom(int min, int max);
+
+private:
+    std::vector<RandomNumberEvent> m_randomNumberEvs;
+    bool m_randomOnStart = false;
+    int m_minNumber = 0;
+    int m_maxNumber = 0;
+};
+
+} // namespace Vantor::Pretend

@@ -1,0 +1,95 @@
+#include "pretend/behaviours/ptd_renderer.hpp"
+
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/ui/image.hpp"
+#include "pretend/core/events/first_match.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "ui/gesture_handler.hpp"
+#include "util/rect_transform_extensions.hpp"
+
+#include <algorithm>
+
+namespace Vantor::Pretend {
+
+void PtdRenderer::VisitFields(platform::FieldVisitor& v) {
+    PtdComponentActive::VisitFields(v);
+    platform::Field(v, "m_reference", m_reference);
+    platform::Field(v, "m_parentArea", m_parentArea);
+    platform::Field(v, "m_flushEvs", m_flushEvs);
+    platform::Field(v, "m_hasRenderedEv", m_hasRenderedEv);
+    platform::Field(v, "m_onRenderedEv", m_onRenderedEv);
+    platform::Field(v, "m_maxStamps", m_maxStamps);
+}
+
+void PtdRenderer::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    PtdObject& owner = *GetOwner();
+    owner.InitGestureHandler();
+    owner.GetGestures()->SetTappable();
+    owner.GetGestures()->GetOnTapListeners().Add(UI::OnTap::Bind<&PtdRenderer::OnTap>(*this));
+    if (m_reference != nullptr) {
+        m_reference->GetNode().SetActive(false);
+        m_renderers.push_back(&m_reference->GetNode());
+    }
+}
+
+bool PtdRenderer::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!GetIsActive() || FirstMatch(m_flushEvs, ev, scope) == nullptr) {
+        return false;
+    }
+    Flush();
+    return true;
+}
+
+platform::Node* PtdRenderer::TakeStamp() {
+    if (!m_renderers.empty()) {
+        platform::Node* stamp = m_renderers.back();
+        m_renderers.pop_back();
+        return stamp;
+    }
+    if (m_reference == nullptr) {
+        return nullptr;
+    }
+    if (!m_showings.empty() && static_cast<int>(m_showings.size()) >= std::max(m_maxStamps, 1)) {
+        platform::Node* oldest = m_showings.front();
+        m_showings.pop_front();
+        return oldest;
+    }
+    platform::Node& original = m_reference->GetNode();
+    platform::Node& made = GetRuntime()->Instantiate(original, original.GetParent());
+    made.SetName("renderer");
+    return &made;
+}
+
+void PtdRenderer::OnTap(platform::Vector2 pos) {
+    if (!GetIsActive() || m_parentArea == nullptr) {
+        return;
+    }
+    platform::Node* stamp = TakeStamp();
+    if (stamp == nullptr) {
+        return;
+    }
+    m_showings.push_back(stamp);
+    platform::RectTransform& rect = stamp->GetRectTransform();
+    rect.SetPosition(pos);
+    stamp->SetParent(&m_parentArea->GetNode(), true);
+    RectTransformExtensions::SetScale(rect, {1.0f, 1.0f});
+    stamp->SetActive(true);
+    if (m_hasRenderedEv) {
+        BroadcastEvent(m_onRenderedEv);
+    }
+}
+
+void PtdRenderer::Flush() {
+    while (!m_showings.empty()) {
+        platform::Node* stamp = m_showings.back();
+        m_showings.pop_back();
+        stamp->SetActive(false);
+        m_renderers.push_back(stamp);
+    }
+}
+
+} // namespace Vantor::Pretend

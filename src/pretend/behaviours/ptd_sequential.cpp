@@ -1,0 +1,98 @@
+#include "pretend/behaviours/ptd_sequential.hpp"
+
+#include "platform/core/node.hpp"
+#include "pretend/core/events/first_match.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+
+namespace Vantor::Pretend {
+
+void PtdSequential::VisitFields(platform::FieldVisitor& v) {
+    PtdComponentActive::VisitFields(v);
+    platform::Field(v, "m_sequences", m_sequences);
+    platform::Field(v, "m_startTweenId", m_startTweenId);
+    platform::Field(v, "m_doneTweenId", m_doneTweenId);
+    platform::Field(v, "m_nextEvs", m_nextEvs);
+    platform::Field(v, "m_prevEvs", m_prevEvs);
+    platform::Field(v, "m_hasLastEv", m_hasLastEv);
+    platform::Field(v, "m_onLastEv", m_onLastEv);
+}
+
+void PtdSequential::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdComponentActive::InitComponent(sceneStarter, gameController);
+    std::erase(m_sequences, nullptr);
+    for (PtdObject* step : m_sequences) {
+        step->GetNode().SetActive(false);
+    }
+    PlaySequence();
+}
+
+bool PtdSequential::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    PtdComponentActive::OnReceiveEvent(ev, scope);
+    if (!GetIsActive()) {
+        return false;
+    }
+    if (FirstMatch(m_nextEvs, ev, scope) != nullptr) {
+        Next();
+        return true;
+    }
+    if (FirstMatch(m_prevEvs, ev, scope) != nullptr) {
+        Prev();
+        return true;
+    }
+    return false;
+}
+
+void PtdSequential::UpdateComponent(float dt) {
+    (void)dt;
+    if (m_prev != nullptr && !m_prev->GetTweener().IsPlaying()) {
+        m_prev->GetNode().SetActive(false);
+    }
+}
+
+bool PtdSequential::PlaysBoth(PtdObject* step) const {
+    return step != nullptr && step->GetTweener().IsTweenPlaying(m_startTweenId) &&
+           step->GetTweener().IsTweenPlaying(m_doneTweenId);
+}
+
+bool PtdSequential::IsPlaying() const {
+    return PlaysBoth(m_cur) || PlaysBoth(m_prev);
+}
+
+void PtdSequential::PlaySequence() {
+    const int count = static_cast<int>(m_sequences.size());
+    PtdObject* shown = m_curSeqIdx < count ? m_sequences[static_cast<std::size_t>(m_curSeqIdx)] : nullptr;
+    // Back from past the end the last step is shown again: it is not left, and it is no longer hidden.
+    if (m_cur != nullptr && m_cur != shown) {
+        m_prev = m_cur;
+        m_prev->GetTweener().PlayExistingTween({m_doneTweenId});
+    }
+    if (shown == nullptr) {
+        if (m_hasLastEv) {
+            BroadcastEvent(m_onLastEv);
+        }
+        return;
+    }
+    if (m_prev == shown) {
+        shown->GetTweener().StopTween(m_doneTweenId);
+        m_prev = nullptr;
+    }
+    m_cur = shown;
+    m_cur->GetNode().SetActive(true);
+    m_cur->GetTweener().PlayExistingTween({m_startTweenId});
+}
+
+void PtdSequential::Next() {
+    if (!IsPlaying() && m_curSeqIdx < static_cast<int>(m_sequences.size())) {
+        ++m_curSeqIdx;
+        PlaySequence();
+    }
+}
+
+void PtdSequential::Prev() {
+    if (!IsPlaying() && m_curSeqIdx > 0) {
+        --m_curSeqIdx;
+        PlaySequence();
+    }
+}
+
+} // namespace Vantor::Pretend
