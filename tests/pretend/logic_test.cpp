@@ -1,0 +1,145 @@
+#include "event_probe.hpp"
+#include "platform/core/node.hpp"
+#include "platform/ui/text.hpp"
+#include "play_input.hpp"
+#include "pretend_rig.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Vantor::Pretend::Testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+bool Shown(PretendRig& rig, std::string_view path) {
+    return rig.Node(path).IsActiveSelf();
+}
+
+void TapNode(PretendRig& rig, std::string_view path) {
+    Tap(rig.Runtime(), ScreenPoint(rig.Node(path)));
+}
+
+TEST(Counter, ReportsEachCountAndTheMaximumEveryTimeItIsReached) {
+    PretendRig rig;
+    rig.Load("Logic");
+    for (int i = 0; i < 3; ++i) {
+        Send(rig, "Canvas/Main/Basket", "apple_in_basket");
+    }
+    EXPECT_EQ(Got("Party"), (Strings{"basket1", "basket2", "party_go_basket", "basket3"}));
+    EXPECT_EQ(rig.Node("Canvas/Main/Basket/Count").GetComponent<platform::Text>()->GetText(), "3");
+
+    ProbeJournal().clear();
+    Send(rig, "Canvas/Main/Basket", "apple_in_basket");
+    EXPECT_EQ(Got("Party"), (Strings{"party_go_basket", "basket4"}));
+    ProbeJournal().clear();
+    Send(rig, "Canvas/Main/Basket", "max_basket");
+    Send(rig, "Canvas/Main/Basket", "apple_in_basket");
+    EXPECT_EQ(Got("Party"), Strings{"basket5"}) << "a larger maximum, set by event, is not reached yet";
+}
+
+TEST(Sequence, StepsThroughTheStagesAndShowsTheLastAgainWhenSteppedBackFromPastTheEnd) {
+    PretendRig rig;
+    rig.Load("Logic");
+    const char* stages[] = {"Canvas/Main/FlowerPot/Seed", "Canvas/Main/FlowerPot/Sprout",
+                            "Canvas/Main/FlowerPot/Bud", "Canvas/Main/FlowerPot/Bloom"};
+    const auto shown = [&] {
+        Strings names;
+        for (const char* stage : stages) {
+            if (Shown(rig, stage)) {
+                names.push_back(rig.Node(stage).GetName());
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), Strings{"Seed"});
+    Send(rig, "Canvas/Main/Party", "ev_unwatered");
+    rig.Step(20);
+    EXPECT_EQ(shown(), Strings{"Seed"}) << "no step before the first";
+
+    Send(rig, "Canvas/Main/Party", "ev_watered");
+    EXPECT_EQ(shown(), (Strings{"Seed", "Sprout"})) << "the seed plays its done tween first";
+    rig.Step(20);
+    EXPECT_EQ(shown(), Strings{"Sprout"});
+
+    for (int i = 0; i < 3; ++i) {
+        Send(rig, "Canvas/Main/Party", "ev_watered");
+        rig.Step(20);
+    }
+    EXPECT_EQ(shown(), Strings{}) << "past the end the bloom was left too";
+    EXPECT_EQ(Got("Party"), Strings{"party_go_flower"});
+    Send(rig, "Canvas/Main/Party", "ev_watered");
+    EXPECT_EQ(Got("Party"), Strings{"party_go_flower"}) << "a further next does nothing";
+
+    Send(rig, "Canvas/Main/Party", "ev_unwatered");
+    rig.Step(30);
+    EXPECT_EQ(shown(), Strings{"Bloom"}) << "stepping back shows the last stage, and it stays";
+    Send(rig, "Canvas/Main/Party", "ev_unwatered");
+    rig.Step(30);
+    EXPECT_EQ(shown(), Strings{"Bud"});
+}
+
+TEST(RandomVisitor, ExactlyOneVisitorComesOnEveryVisit) {
+    PretendRig rig;
+    for (int visit = 0; visit < 5; ++visit) {
+        rig.Load("Logic");
+        int visitors = 0;
+        for (const char* v : {"Butterfly", "Bird", "Squirrel"}) {
+            visitors += Shown(rig, std::string("Canvas/Main/Tree/Visitors/") + v) ? 1 : 0;
+        }
+        EXPECT_EQ(visitors, 1) << "visit " << visit;
+    }
+}
+
+TEST(Toggle, TheHandleHidesTheDrawerAndBringsItBack) {
+    PretendRig rig;
+    rig.Load("Logic");
+    TapNode(rig, "Canvas/Main/DrawerHandle");
+    EXPECT_FALSE(Shown(rig, "Canvas/Main/Drawer"));
+    TapNode(rig, "Canvas/Main/DrawerHandle");
+    EXPECT_TRUE(Shown(rig, "Canvas/Main/Drawer")) << "a hidden owner still hears the toggle";
+}
+
+TEST(Puzzle, LightingAllLanternsSolvesItOnceAndListedNonConditionsTakeNoPart) {
+    PretendRig rig;
+    rig.Load("Logic");
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern1");
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern1");
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern1");
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern2");
+    EXPECT_EQ(Got("Party"), (Strings{"lantern_on", "lantern_off", "lantern_on", "lantern_on"}));
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern3");
+    rig.Step();
+    EXPECT_EQ(Got("Party").back(), "party_go_lanterns");
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern3");
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern3");
+    rig.Step();
+    EXPECT_EQ(std::count(ProbeJournal().begin(), ProbeJournal().end(), "Party got party_go_lanterns Global"),
+              1);
+}
+
+struct SavedTap {
+    const char* saved;
+    const char* firstTap;
+};
+
+class SavedTapIndex : public ::testing::TestWithParam<SavedTap> {};
+
+TEST_P(SavedTapIndex, IsBroughtIntoTheCycleOnLoad) {
+    PretendRig rig;
+    rig.WriteData("ptddata.txt", std::string(R"({"m_sceneData":[{"m_sceneId":"sticker","m_saveables":[)") +
+                                     R"({"id":"Lantern1","kv":[{"k":"tap_idx0","v":")" + GetParam().saved +
+                                     R"("}]}]}]})");
+    rig.Load("Logic");
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern1");
+    EXPECT_EQ(Got("Party"), Strings{GetParam().firstTap});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tappable, SavedTapIndex,
+                         ::testing::Values(SavedTap{"0", "lantern_on"}, SavedTap{"1", "lantern_off"},
+                                           SavedTap{"99", "lantern_off"}, SavedTap{"-3", "lantern_off"},
+                                           SavedTap{"-4", "lantern_on"}, SavedTap{"lit", "lantern_on"}));
+
+} // namespace
+} // namespace Vantor::Pretend::Testing
