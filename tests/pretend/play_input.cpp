@@ -9,6 +9,8 @@
 #include "pretend/core/scene/ptd_game_controller.hpp"
 #include "pretend_rig.hpp"
 
+#include <algorithm>
+
 namespace Vantor::Pretend::Testing {
 
 namespace {
@@ -29,6 +31,10 @@ std::vector<std::string> Got(std::string_view label) {
         }
     }
     return got;
+}
+
+int Count(const std::vector<std::string>& got, std::string_view id) {
+    return static_cast<int>(std::count(got.begin(), got.end(), id));
 }
 
 platform::Vector2 ScreenPoint(const platform::Node& node, platform::Vector2 local) {

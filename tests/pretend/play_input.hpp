@@ -19,6 +19,8 @@ class PretendRig;
 void Send(PretendRig& rig, std::string_view objectPath, std::string eventId);
 // The event ids the probe of that label got, in order.
 std::vector<std::string> Got(std::string_view label);
+// How often id occurs in got.
+int Count(const std::vector<std::string>& got, std::string_view id);
 
 // The screen point of a point given in the node's own coordinates (relative to its pivot).
 platform::Vector2 ScreenPoint(const platform::Node& node, platform::Vector2 local = {});

@@ -1,0 +1,102 @@
+#include "event_probe.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/ui/image.hpp"
+#include "play_input.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend_rig.hpp"
+#include "util/image_extensions.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Vantor::Pretend::Testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct PressCase {
+    const char* pump;
+    std::vector<int> holds; // frames of 1/60 s, each followed by a release
+    int puffs;
+};
+
+class Press : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(Press, ReportsEachHeldDuration) {
+    PretendRig rig;
+    rig.Load("Input");
+    const platform::Vector2 at = ScreenPoint(rig.Node(std::string("Canvas/Main/") + GetParam().pump));
+    for (int frames : GetParam().holds) {
+        Hold(rig.Runtime(), at, frames);
+    }
+    const Strings got = Got("Party");
+    EXPECT_EQ(Count(got, "pump_puff"), GetParam().puffs);
+    EXPECT_EQ(Count(got, "pump_down"), static_cast<int>(GetParam().holds.size()));
+    EXPECT_EQ(Count(got, "pump_up"), static_cast<int>(GetParam().holds.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pressable, Press,
+    ::testing::Values(PressCase{"Pump", {150}, 2},               // 2.5 s held: one puff a second
+                      PressCase{"Pump", {59, 59}, 0},            // a release starts the second again
+                      PressCase{"Pump", {59, 62}, 1},            //
+                      PressCase{"FootPump", {36, 36}, 1},        // 0.6 s twice adds up to one puff
+                      PressCase{"FootPump", {36, 36, 300}, 1})); // and never another
+
+TEST(Balloon, GrowsWithEachPuffAndStartsSmallAgainWhenItPops) {
+    PretendRig rig;
+    rig.Load("Input");
+    const auto size = [&] {
+        return ImageExtensions::SpriteName(*rig.Node("Canvas/Main/Balloon").GetComponent<platform::Image>());
+    };
+    Strings sizes{size()};
+    for (int puff = 0; puff < 6; ++puff) {
+        Send(rig, "Canvas/Main/Pump", "pump_puff");
+        sizes.push_back(size());
+    }
+    EXPECT_EQ(sizes, (Strings{"b1", "b2", "b3", "b4", "b4", "b1", "b2"}));
+    EXPECT_EQ(Count(Got("Party"), "party_go_balloon"), 1);
+    Send(rig, "Canvas/Main/FootPump", "pump_puff");
+    EXPECT_EQ(size(), "b2") << "the balloon listens to its own pump only";
+}
+
+float TrayX(PretendRig& rig) {
+    return rig.Node("Canvas/Main/Drawer/StickerPanel/Tray").GetRectTransform().GetAnchoredPosition().x;
+}
+
+TEST(Scrollable, SwipesOnTheStickersScrollTheTrayWithinItsLimits) {
+    PretendRig rig;
+    rig.Load("Input");
+    const platform::Vector2 cat = ScreenPoint(rig.Node("Canvas/Main/Drawer/StickerPanel/Tray/Cat"));
+    Drag(rig.Runtime(), cat, cat + platform::Vector2{-200.0f, 0.0f}, 10);
+    EXPECT_LT(TrayX(rig), -150.0f);
+    Drag(rig.Runtime(), cat, cat + platform::Vector2{-1500.0f, 0.0f}, 10);
+    rig.Step(120);
+    EXPECT_FLOAT_EQ(TrayX(rig), -600.0f);
+    const platform::Vector2 duck = ScreenPoint(rig.Node("Canvas/Main/Drawer/StickerPanel/Tray/Duck"));
+    Drag(rig.Runtime(), duck, duck + platform::Vector2{1500.0f, 0.0f}, 10);
+    rig.Step(120);
+    EXPECT_FLOAT_EQ(TrayX(rig), 0.0f);
+}
+
+TEST(Scrollable, AStickerTakenOutOfTheTrayStopsScrollingItUntilItIsBack) {
+    PretendRig rig;
+    rig.Load("Input");
+    PtdObject& bunny = rig.Object("Canvas/Main/Drawer/StickerPanel/Tray/Bunny");
+    PtdObject* tray = bunny.GetParent();
+    ASSERT_TRUE(bunny.TryAttachTo(&rig.Object("Canvas/Main/Pump"), nullptr));
+    rig.Step();
+    const platform::Vector2 at = ScreenPoint(bunny.GetNode());
+    Drag(rig.Runtime(), at, at + platform::Vector2{-200.0f, 0.0f}, 10);
+    EXPECT_FLOAT_EQ(TrayX(rig), 0.0f);
+    ASSERT_TRUE(bunny.TryAttachTo(tray, nullptr));
+    rig.Step();
+    Drag(rig.Runtime(), at, at + platform::Vector2{-200.0f, 0.0f}, 10);
+    EXPECT_LT(TrayX(rig), -150.0f);
+}
+
+} // namespace
+} // namespace Vantor::Pretend::Testing
