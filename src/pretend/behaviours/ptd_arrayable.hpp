@@ -62,7 +62,6 @@ public:
     void SetTargetData(const Tween::TweenAnimData& data) override;
 
     const std::string& GetKey() const { return m_key; }
-    const std::string& GetValue() const { return m_value; }
     bool IsAnimating() const { return m_animTween != nullptr; }
 
 private:

@@ -15,9 +15,6 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
-    int GetCount() const { return m_cur; }
-    int GetMax() const { return m_maxCounter; }
-
 private:
     void Count(const CounterDeltaEv& deltaEv);
 

@@ -22,8 +22,6 @@ public:
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void UpdateComponent(float dt) override;
 
-    bool GetHasSolved() const { return m_hasSolved; }
-
 private:
     std::vector<platform::Component*> m_puzzleables;
     PuzzleableEv m_onSolvedEv;

@@ -22,7 +22,6 @@ public:
 
     // A step runs both its start and its done tween; no step is taken meanwhile.
     bool IsPlaying() const;
-    int GetCurSeqIdx() const { return m_curSeqIdx; }
 
 private:
     void PlaySequence();

@@ -30,7 +30,6 @@ public:
     bool HasSolved() const override { return m_isPuzzleable && m_idx == m_puzzleableIdx; }
 
     void OnTap(platform::Vector2 pos);
-    int GetIdx() const { return m_idx; }
 
 private:
     std::vector<TapSenderEv> m_tapData;
