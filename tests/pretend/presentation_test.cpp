@@ -1,3 +1,6 @@
+#include "audio/audio_system.hpp"
+#include "audio/sfx_manager.hpp"
+#include "core/vantor_engine.hpp"
 #include "event_probe.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
@@ -133,6 +136,46 @@ TEST(AudioVisual, TheDogKeepsItsPoseAcrossAReloadAndItsTailKeepsWagging) {
     Tap(rig.Runtime(), ScreenPoint(rig.Node("Canvas/Main/Dog")));
     rig.Step(30);
     EXPECT_NEAR(HeadTurn(rig), 0.0f, 0.01f) << "the saved tap position continues the cycle: sit";
+}
+
+Audio::SfxManager& Sfx() {
+    return *Core::VantorEngine::GetInstance()
+                ->GetSystem<Audio::AudioSystem>()
+                ->GetManager<Audio::SfxManager>();
+}
+
+TEST(Visual, APlayingTweenIsLeftAloneAndTheGroupReportsWhenItsOwnTweensEnd) {
+    PretendRig rig;
+    rig.Load("Presentation");
+    Send(rig, "Canvas/Main/Party", "pulse");
+    Send(rig, "Canvas/Main/Party", "ev_photo");
+    rig.Step();
+    EXPECT_TRUE(Sfx().IsSoundPlaying("pop")) << "the flash's sound";
+    rig.Step(15);
+    EXPECT_EQ(Got("Party"), Strings{"flash_done"}) << "the flash alone was started, and it is over";
+    EXPECT_TRUE(rig.Object("Canvas/Main/Flash").GetTweener().IsTweenPlaying("tw_pulse"));
+    rig.Step(20);
+    EXPECT_EQ(Got("Party"), (Strings{"flash_done", "pulse_done"}));
+}
+
+TEST(Visual, StoppingTwoTweensReportsTwiceAtOnce) {
+    PretendRig rig;
+    rig.Load("Presentation");
+    Send(rig, "Canvas/Main/Party", "ev_photo");
+    Send(rig, "Canvas/Main/Party", "flash_stop");
+    EXPECT_EQ(Got("Party"), Strings(2, "flash_stopped"));
+    EXPECT_FALSE(rig.Object("Canvas/Main/Flash").GetTweener().IsTweenPlaying("tw_flash"));
+    EXPECT_FALSE(rig.Object("Canvas/Main/Flash").GetTweener().IsTweenPlaying("tw_pulse"));
+}
+
+TEST(AudioVisual, WithoutATweenNamePlaysItsSoundsAndNeverReportsDone) {
+    PretendRig rig;
+    rig.Load("Presentation");
+    Send(rig, "Canvas/Main/Party", "bark");
+    rig.Step();
+    EXPECT_TRUE(Sfx().IsSoundPlaying("toggle"));
+    rig.Step(60);
+    EXPECT_EQ(Got("Party"), Strings{});
 }
 
 } // namespace
