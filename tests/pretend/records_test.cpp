@@ -4,7 +4,7 @@
 #include "platform/core/node.hpp"
 #include "platform/ui/image.hpp"
 #include "play_input.hpp"
-#include "pretend/behaviours/ptd_arrayable.hpp"
+#include "pretend/behaviours/selection/ptd_arrayable.hpp"
 #include "pretend/core/save/ptd_persister.hpp"
 #include "pretend/core/scene/ptd_game_controller.hpp"
 #include "pretend_rig.hpp"

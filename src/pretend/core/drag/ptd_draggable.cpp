@@ -1,12 +1,10 @@
 #include "pretend/core/drag/ptd_draggable.hpp"
 
-#include "audio/audio_system.hpp"
 #include "audio/sfx_manager.hpp"
-#include "core/scene_starter_interface.hpp"
-#include "core/vantor_engine.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/engine_services.hpp"
 #include "pretend/core/scene/i_game_controller.hpp"
 #include "util/rect_transform_extensions.hpp"
 
@@ -28,9 +26,7 @@ void PtdDraggable::VisitFields(platform::FieldVisitor& v) {
 void PtdDraggable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_tapArea.Resize();
-    const Core::VantorEngine* engine = sceneStarter.GetEngine();
-    const Audio::AudioSystem* audio = engine != nullptr ? engine->GetSystem<Audio::AudioSystem>() : nullptr;
-    m_sfxManager = audio != nullptr ? audio->GetManager<Audio::SfxManager>() : nullptr;
+    m_sfxManager = FindSfxManager(sceneStarter);
     PtdObject& owner = *GetOwner();
     m_dragTarget = &owner.GetRootTransform();
     owner.InitGestureHandler();

@@ -1,4 +1,4 @@
-#include "pretend/behaviours/tween_group.hpp"
+#include "pretend/behaviours/presentation/tween_group.hpp"
 
 #include "pretend/core/objects/ptd_component_active.hpp"
 #include "pretend/core/objects/ptd_object.hpp"

@@ -1,4 +1,4 @@
-#include "pretend/behaviours/ptd_tappable.hpp"
+#include "pretend/behaviours/input/ptd_tappable.hpp"
 
 #include "audio/sfx_manager.hpp"
 #include "pretend/core/objects/ptd_object.hpp"

@@ -1,7 +1,7 @@
-#include "pretend/behaviours/ptd_scrollable.hpp"
+#include "pretend/behaviours/input/ptd_scrollable.hpp"
 
 #include "platform/core/node.hpp"
-#include "pretend/behaviours/swipe_routes.hpp"
+#include "pretend/behaviours/input/swipe_routes.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 
 namespace Vantor::Pretend {

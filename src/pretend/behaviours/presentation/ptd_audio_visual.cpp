@@ -1,7 +1,7 @@
-#include "pretend/behaviours/ptd_audio_visual.hpp"
+#include "pretend/behaviours/presentation/ptd_audio_visual.hpp"
 
 #include "audio/sfx_manager.hpp"
-#include "pretend/behaviours/tween_group.hpp"
+#include "pretend/behaviours/presentation/tween_group.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/save/save_keys.hpp"

@@ -1,4 +1,4 @@
-#include "pretend/behaviours/ptd_arrayable.hpp"
+#include "pretend/behaviours/selection/ptd_arrayable.hpp"
 
 #include "platform/core/node.hpp"
 #include "platform/ui/image.hpp"

@@ -2,7 +2,7 @@
 
 #include "core/timer.hpp"
 #include "platform/core/math.hpp"
-#include "pretend/behaviours/i_puzzle_solve_condition.hpp"
+#include "pretend/behaviours/logic/i_puzzle_solve_condition.hpp"
 #include "pretend/core/events/sender_evs.hpp"
 #include "pretend/core/objects/ptd_component_active.hpp"
 #include "pretend/core/objects/resizeable_image.hpp"

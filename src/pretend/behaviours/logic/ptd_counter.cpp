@@ -1,4 +1,4 @@
-#include "pretend/behaviours/ptd_counter.hpp"
+#include "pretend/behaviours/logic/ptd_counter.hpp"
 
 #include "pretend/core/events/first_match.hpp"
 

@@ -1,4 +1,4 @@
-#include "pretend/behaviours/ptd_renderer.hpp"
+#include "pretend/behaviours/presentation/ptd_renderer.hpp"
 
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"

@@ -1,4 +1,4 @@
-#include "pretend/behaviours/ptd_pressable.hpp"
+#include "pretend/behaviours/input/ptd_pressable.hpp"
 
 #include "pretend/core/objects/ptd_object.hpp"
 #include "ui/gesture_handler.hpp"

@@ -1,4 +1,4 @@
-#include "pretend/behaviours/ptd_textable.hpp"
+#include "pretend/behaviours/presentation/ptd_textable.hpp"
 
 #include "platform/ui/text.hpp"
 #include "pretend/core/events/first_match.hpp"

@@ -1,4 +1,4 @@
-#include "pretend/behaviours/ptd_selection_base.hpp"
+#include "pretend/behaviours/selection/ptd_selection_base.hpp"
 
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
@@ -6,7 +6,7 @@
 #include "platform/scene/resources.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/ui/image.hpp"
-#include "pretend/behaviours/swipe_routes.hpp"
+#include "pretend/behaviours/input/swipe_routes.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "ui/gesture_handler.hpp"
 #include "util/image_extensions.hpp"

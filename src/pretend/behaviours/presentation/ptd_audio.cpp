@@ -1,4 +1,4 @@
-#include "pretend/behaviours/ptd_audio.hpp"
+#include "pretend/behaviours/presentation/ptd_audio.hpp"
 
 #include "audio/sfx_manager.hpp"
 #include "pretend/core/events/first_match.hpp"

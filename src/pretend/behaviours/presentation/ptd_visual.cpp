@@ -1,6 +1,6 @@
-#include "pretend/behaviours/ptd_visual.hpp"
+#include "pretend/behaviours/presentation/ptd_visual.hpp"
 
-#include "pretend/behaviours/tween_group.hpp"
+#include "pretend/behaviours/presentation/tween_group.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 

@@ -1,6 +1,6 @@
-#include "pretend/behaviours/ptd_puzzleable.hpp"
+#include "pretend/behaviours/logic/ptd_puzzleable.hpp"
 
-#include "pretend/behaviours/i_puzzle_solve_condition.hpp"
+#include "pretend/behaviours/logic/i_puzzle_solve_condition.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pretend/behaviours/ptd_sequential.hpp"
+#include "pretend/behaviours/logic/ptd_sequential.hpp"
 
 #include "platform/core/node.hpp"
 #include "pretend/core/events/first_match.hpp"
