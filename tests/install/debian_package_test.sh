@@ -2,9 +2,9 @@
 # Makes the Debian package of the build: lintian finds no error, its library dependencies are found, it
 # installs into a throw-away root (dpkg --root, or dpkg -x when not root), the game runs from the installed
 # files, and removing it leaves nothing behind.
-# Usage: debian_package_test.sh BUILD_DIR VERSION
+# Usage: debian_package_test.sh BUILD_DIR VERSION BINDIR
 set -euo pipefail
-build=$1 version=$2
+build=$1 version=$2 bindir=$3
 source "$(dirname "$0")/play_installed.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -13,11 +13,9 @@ debs=("$work"/package/*.deb)
 deb=${debs[0]}
 
 # The package preset installs the game into /usr/games, where Debian wants the executables of its games;
-# other builds keep bin/, which lintian is told to let pass.
-bindir=games
+# builds that keep the usual bin/ have lintian let that pass.
 suppressed=()
-if [[ "$(dpkg-deb --contents "$deb")" != *./usr/games/mirabeck-coloring* ]]; then
-  bindir=bin
+if [[ "$bindir" != games ]]; then
   suppressed=(--suppress-tags package-section-games-but-contains-no-game)
 fi
 lintian --fail-on error "${suppressed[@]}" "$deb"

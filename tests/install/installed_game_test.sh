@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix: the files of the usual layout are there, the menu entry and
 # the metadata validate, and the installed game plays the demo tour from outside the trees.
-# Usage: installed_game_test.sh BUILD_DIR VERSION
+# Usage: installed_game_test.sh BUILD_DIR VERSION BINDIR
 set -euo pipefail
-build=$1 version=$2
+build=$1 version=$2 bindir=$3
 source "$(dirname "$0")/play_installed.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -12,7 +12,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 id=example.mirabeck.Coloring
 missing=0
-for file in bin/mirabeck-coloring share/mirabeck-coloring/scenes/build.json \
+for file in $bindir/mirabeck-coloring share/mirabeck-coloring/scenes/build.json \
   share/mirabeck-coloring/templates share/mirabeck-coloring/resources/ui \
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/man/man6/mirabeck-coloring.6.gz; do
@@ -31,4 +31,4 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml"
-play_installed "$prefix" "$version" "$work"
+play_installed "$prefix" "$version" "$work" "$bindir"

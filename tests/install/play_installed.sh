@@ -1,8 +1,8 @@
-# Sourced by the install tests. play_installed PREFIX VERSION WORK [BINDIR]: the game installed in
-# PREFIX/BINDIR (bin unless given) prints VERSION, then plays the installed demo tour headless from a folder
+# Sourced by the install tests. play_installed PREFIX VERSION WORK BINDIR: the game installed in
+# PREFIX/BINDIR prints VERSION, then plays the installed demo tour headless from a folder
 # of WORK, far from the source and build trees, and writes every screenshot the tour asks for.
 play_installed() {
-  local prefix=$1 version=$2 work=$3 bindir=${4:-bin}
+  local prefix=$1 version=$2 work=$3 bindir=$4
   local game=$prefix/$bindir/mirabeck-coloring
   local script=$prefix/share/mirabeck-coloring/demo.script
   local printed
