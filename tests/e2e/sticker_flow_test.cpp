@@ -118,7 +118,8 @@ TEST_F(StickerFlow, AColouredPictureReachesThePosterAndItsFirstArrivalIsCelebrat
 
     const testsupport::GameRun second = Play("sticker_second_visit.script", "second");
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    const DumpedNode* again = ReadDump("second").Find("Canvas/Main/Party/confetti0");
+    const Dump returned = ReadDump("second");
+    const DumpedNode* again = returned.Find("Canvas/Main/Party/confetti0");
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->active) << "a second arrival does not";
     EXPECT_FALSE(fs::exists(dir.Path() / "pictures")) << "no photo was taken";
