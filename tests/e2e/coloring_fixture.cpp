@@ -24,32 +24,6 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
-void CopyMissing(const fs::path& from, const fs::path& to) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-        if (!fs::exists(to / entry.path().filename())) {
-            fs::copy_file(entry.path(), to / entry.path().filename());
-        }
-    }
-}
-
-void Replace(std::string& text, std::string_view what, std::string_view with) {
-    const std::size_t at = text.find(what);
-    if (at == std::string::npos) {
-        throw std::runtime_error("the colouring scene has no " + std::string(what));
-    }
-    text.replace(at, what.size(), with);
-}
-
-// The button node goes in before the "Home" node, and the UI controller points at it.
-void PutBackToSticker(std::string& text) {
-    Replace(text, "\"m_toSticker\": null", R"("m_toSticker": {"node": "Canvas/Main/TopBar/ToSticker"})");
-    const std::size_t home = text.find("\"name\": \"Home\"");
-    const std::size_t open = text.rfind('{', home);
-    text.insert(open,
-                R"({"name": "ToSticker", "rect": {"anchoredPosition": [0, 820], "sizeDelta": [150, 150]},
-                  "components": [{"type": "Image", "sprite": "sprite:ui/btn_to_sticker"}]}, )");
-}
-
 // The list after "m_colorSelectionData", up to its matching bracket, becomes `palette`.
 void ReplacePalette(std::string& text, const std::string& palette) {
     const std::string key = "\"m_colorSelectionData\": ";
@@ -71,22 +45,14 @@ void ReplacePalette(std::string& text, const std::string& palette) {
 
 GameAssets::GameAssets(const Options& options) {
     const fs::path built = testsupport::BuiltAssetsPath();
-    const fs::path fixture = testsupport::FixturePath("game");
     fs::create_directory_symlink(built / "resources", Path() / "resources");
     fs::copy(built / "scenes", Path() / "scenes");
     fs::copy(built / "templates", Path() / "templates");
-    if (options.withStickerScene) {
-        CopyMissing(fixture / "scenes", Path() / "scenes");
-    }
-    if (!options.stickerScene.empty()) {
-        fs::copy_file(options.stickerScene, Path() / "scenes" / "Sticker.json",
-                      fs::copy_options::overwrite_existing);
+    if (!options.withStickerScene) {
+        fs::remove(Path() / "scenes" / "Sticker.json");
     }
     const fs::path scene = Path() / "scenes" / "Game.json";
     std::string text = ReadText(scene);
-    if (options.withToSticker) {
-        PutBackToSticker(text);
-    }
     if (!options.palette.empty()) {
         ReplacePalette(text, options.palette);
     }

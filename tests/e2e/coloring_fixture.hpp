@@ -20,17 +20,12 @@ class SfxManager;
 
 namespace gametest {
 
-// An assets folder for scene tests: the built resources, scenes and templates, plus the fixture's
-// stand-ins for scenes that are not shipped yet ("Sticker").
+// An assets folder for scene tests: the built resources, scenes and templates.
 class GameAssets {
 public:
     struct Options {
-        // The colouring scene gets its to-sticker button back, next to "Home".
-        bool withToSticker = false;
-        // Without it there is no sticker scene for that button to open.
+        // Without it there is no sticker scene for the colouring scene's button to open.
         bool withStickerScene = true;
-        // A scene file that becomes the sticker scene in place of the plain stand-in.
-        std::filesystem::path stickerScene;
         // Replaces the palette of the colour picker: the JSON list of its pages.
         std::string palette;
     };

@@ -80,9 +80,7 @@ TEST_F(FlowTest, HomeSavesEverythingAsksForAnInterstitialAndOpensTheLevelSelect)
 }
 
 TEST_F(FlowTest, ToStickerSavesSetsTheFlagAndOpensTheStickerScene) {
-    GameAssets::Options options;
-    options.withToSticker = true;
-    GameAssets assets(options);
+    GameAssets assets;
     GameRun run(assets, m_data.Path());
     bool flagSeen = false;
     run.Get().CreateNode("Watcher").AddComponent<StickerFlagWatcher>(flagSeen);
@@ -97,7 +95,6 @@ TEST_F(FlowTest, ToStickerSavesSetsTheFlagAndOpensTheStickerScene) {
 TEST_F(FlowTest, OnceToStickerHasActedEveryButtonIsDead) {
     // With no sticker scene to open the colouring scene stays, and shows the lock.
     GameAssets::Options options;
-    options.withToSticker = true;
     options.withStickerScene = false;
     GameAssets assets(options);
     GameRun run(assets, m_data.Path());

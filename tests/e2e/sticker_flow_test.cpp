@@ -74,14 +74,7 @@ protected:
         return platform::DecodePng(platform::Files(dir.Path() / shots).ReadAllBytes(name).Value()).Value();
     }
 
-    static gametest::GameAssets::Options Options() {
-        gametest::GameAssets::Options options;
-        options.withToSticker = true;
-        options.stickerScene = testsupport::FixturePath("pretend/scenes/Sticker.json");
-        return options;
-    }
-
-    gametest::GameAssets assets{Options()};
+    gametest::GameAssets assets;
     testsupport::TempDir dir;
 };
 

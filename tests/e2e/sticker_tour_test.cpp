@@ -1,0 +1,151 @@
+// The shipped sticker scene played end to end by the built game: a tour of its play, a second visit that
+// finds everything where it was left, and a long random play that stays well.
+#include "testing/game_process.hpp"
+#include "testing/test_runtime.hpp"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+json ReadJson(const fs::path& path) {
+    std::ifstream in(path);
+    return json::parse(in);
+}
+
+// Every node's screen rectangle by path.
+void Collect(const json& node, std::map<std::string, json>& out) {
+    out[node["path"].get<std::string>()] = node["rect"];
+    for (const json& child : node["children"]) {
+        Collect(child, out);
+    }
+}
+
+std::map<std::string, json> Rects(const fs::path& treeFile) {
+    std::map<std::string, json> rects;
+    const json tree = ReadJson(treeFile);
+    for (const json& node : tree["nodes"]) {
+        Collect(node, rects);
+    }
+    return rects;
+}
+
+// The pairs of one saved object of the sticker scene.
+std::map<std::string, std::string> Record(const json& saves, const std::string& id) {
+    std::map<std::string, std::string> pairs;
+    for (const json& scene : saves["m_sceneData"]) {
+        for (const json& object : scene["m_saveables"]) {
+            if (object["id"] == id) {
+                for (const json& kv : object["kv"]) {
+                    pairs[kv["k"]] = kv["v"];
+                }
+            }
+        }
+    }
+    return pairs;
+}
+
+std::string RunSticker(const fs::path& script, const testsupport::TempDir& dir, const std::string& shots) {
+    const testsupport::GameRun run = testsupport::RunHeadlessGame(
+        "--scene Sticker --fixed-dt 0.0166667 --seed 7 --script " + script.string() + " --data-dir " +
+        (dir.Path() / "data").string() + " --screenshot-dir " + (dir.Path() / shots).string() +
+        " --pictures-dir " + (dir.Path() / "pictures").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    return run.output;
+}
+
+TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    RunSticker(fs::path(MIRABECK_E2E_DIR) / "sticker_tour.script", dir, "tour");
+
+    const auto rects = Rects(dir.Path() / "tour" / "tree.json");
+    for (const char* path :
+         {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny", "Canvas/Main/Poster/Picture/Duck",
+          "Canvas/Main/Drawer/StickerPanel/Tray/Bear", "Canvas/Main/Basket/Apple1"}) {
+        EXPECT_TRUE(rects.count(path)) << path;
+    }
+    const json saves = ReadJson(dir.Path() / "data" / "ptddata.txt");
+    EXPECT_EQ(Record(saves, "Cat")["parent"], "Shelf");
+    EXPECT_EQ(Record(saves, "Bunny")["collider_area"], "spot_toybox");
+    EXPECT_EQ(Record(saves, "Apple1")["parent"], "Basket");
+    std::map<std::string, std::string> store;
+    for (const json& kv : saves["m_records"]["kv"]) {
+        store[kv["k"]] = kv["v"];
+    }
+    EXPECT_EQ(store["binned"], "1");
+    EXPECT_EQ(store["stuck"], "3");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "pictures"), fs::directory_iterator{}), 1);
+
+    testsupport::TempDir scripts;
+    scripts.Write("visit.script", "wait 0.5\ndump tree\n");
+    RunSticker(scripts.Path() / "visit.script", dir, "again");
+    const auto again = Rects(dir.Path() / "again" / "tree.json");
+    for (const char* path : {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny",
+                             "Canvas/Main/Poster/Picture/Duck", "Canvas/Main/Basket/Apple1"}) {
+        ASSERT_TRUE(again.count(path)) << path;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(again.at(path)[i].get<float>(), rects.at(path)[i].get<float>(), 1.0f) << path;
+        }
+    }
+}
+
+// Random taps and drags all over the play area (the top bar, which leaves the scene, is left alone).
+std::string RandomPlay(int steps) {
+    std::mt19937 random(20261225);
+    std::uniform_real_distribution<float> x(10.0f, 1070.0f);
+    std::uniform_real_distribution<float> y(240.0f, 1910.0f);
+    std::ostringstream script;
+    for (int i = 0; i < steps; ++i) {
+        switch (random() % 4) {
+        case 0:
+        case 1:
+            script << "tap " << x(random) << " " << y(random) << "\n";
+            break;
+        case 2:
+            script << "drag " << x(random) << " " << y(random) << " " << x(random) << " " << y(random)
+                   << " 0.1\n";
+            break;
+        default:
+            script << "wait 0.05\n";
+        }
+    }
+    script << "wait 3\ndump tree\n";
+    return script.str();
+}
+
+std::size_t CountNodes(const json& nodes) {
+    std::size_t count = nodes.size();
+    for (const json& node : nodes) {
+        count += CountNodes(node["children"]);
+    }
+    return count;
+}
+
+TEST(StickerSoak, TwentyThousandRandomStepsEndCleanWithABoundedScene) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("soak.script", RandomPlay(20000));
+    testsupport::TempDir firstDump;
+    // The first dump is overwritten by the last; keep the start's count from a short run of the same scene.
+    firstDump.Write("start.script", "wait 1\ndump tree\n");
+    RunSticker(firstDump.Path() / "start.script", firstDump, "shots");
+    const std::size_t atStart = CountNodes(ReadJson(firstDump.Path() / "shots" / "tree.json")["nodes"]);
+    RunSticker(dir.Path() / "soak.script", dir, "shots");
+    const std::size_t atEnd = CountNodes(ReadJson(dir.Path() / "shots" / "tree.json")["nodes"]);
+    // Stamps, stars and clones are made once or capped; nothing grows with play.
+    EXPECT_LE(atEnd, atStart + 200) << atStart << " nodes at the start";
+}
+
+} // namespace

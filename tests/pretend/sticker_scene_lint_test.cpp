@@ -1,0 +1,166 @@
+// The shipped sticker scene as data: names, draw order, ground, and events that reach someone and end.
+#include "app/components.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
+#include "platform/scene/scene.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/ptd_game_controller.hpp"
+#include "testing/test_runtime.hpp"
+#include "util/string_ext.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Vantor::Pretend {
+namespace {
+
+using nlohmann::json;
+
+json ReadScene() {
+    std::ifstream in(testsupport::BuiltAssetsPath() / "scenes" / "Sticker.json");
+    return json::parse(in);
+}
+
+struct Filter {
+    std::string eventId;
+    ComparisonType compare;
+};
+
+// Every report the scene can send, with the families numbered events and picked sprites make.
+struct EventCatalogue {
+    std::set<std::string> sent;
+    std::vector<Filter> filters;
+
+    void Walk(const json& value) {
+        if (value.is_array()) {
+            for (const json& item : value) {
+                Walk(item);
+            }
+            return;
+        }
+        if (!value.is_object()) {
+            return;
+        }
+        if (value.contains("type") && value["type"].is_string()) {
+            CollectFamilies(value);
+        }
+        if (value.contains("m_eventId") && value["m_eventId"].is_string()) {
+            const std::string id = value["m_eventId"];
+            if (value.contains("m_compareEvType")) {
+                filters.push_back({id, CompareOf(value["m_compareEvType"])});
+            } else if (!id.empty()) {
+                sent.insert(id);
+            }
+        }
+        for (const auto& [key, item] : value.items()) {
+            Walk(item);
+        }
+    }
+
+    static ComparisonType CompareOf(const json& name) {
+        static const std::vector<std::string> names{"Match", "Contain", "StartsWith", "EndsWith", "NotEqual"};
+        const auto found = std::find(names.begin(), names.end(), name.get<std::string>());
+        return static_cast<ComparisonType>(found - names.begin());
+    }
+
+    void CollectFamilies(const json& c) {
+        const std::string type = c["type"];
+        if (type == "PtdCounter" && c.contains("m_onCountedEv")) {
+            for (int n = 0; n <= c.value("m_maxCounter", 9); ++n) {
+                sent.insert(c["m_onCountedEv"]["m_eventId"].get<std::string>() + std::to_string(n));
+            }
+        }
+        if (type == "PtdRandomNumber") {
+            for (const json& ev : c.value("m_randomNumberEvs", json::array())) {
+                const json& out = ev["m_onRandomNumberEv"];
+                for (int n = out["m_minNumber"]; n <= out["m_maxNumber"]; ++n) {
+                    sent.insert(out["m_eventId"].get<std::string>() + std::to_string(n));
+                }
+            }
+            if (c.value("m_randomOnStart", false)) {
+                for (int n = c["m_minNumber"]; n <= c["m_maxNumber"]; ++n) {
+                    sent.insert("ev_startrandom" + std::to_string(n));
+                }
+            }
+        }
+        if (type == "PtdSelection" || type == "PtdSelectionWithContainer") {
+            const auto folder =
+                testsupport::BuiltAssetsPath() / "resources" / c["m_spriteFolder"].get<std::string>();
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                if (entry.path().extension() == ".png") {
+                    sent.insert(entry.path().stem().string());
+                }
+            }
+        }
+    }
+};
+
+TEST(ShippedStickerScene, EveryFilterCanBeReachedBySomeReport) {
+    EventCatalogue catalogue;
+    catalogue.Walk(ReadScene());
+    ASSERT_FALSE(catalogue.filters.empty());
+    for (const Filter& filter : catalogue.filters) {
+        const bool reached =
+            std::any_of(catalogue.sent.begin(), catalogue.sent.end(), [&](const std::string& id) {
+                return StringExt::Matches(id, filter.eventId, filter.compare);
+            });
+        EXPECT_TRUE(reached) << "no report reaches a filter on \"" << filter.eventId << "\"";
+    }
+}
+
+class StickerRun : public ::testing::Test {
+protected:
+    StickerRun() : runtime(testsupport::BuiltAssetsPath()) {
+        app::RegisterGameComponents(runtime->GetRegistry());
+        const auto loaded = runtime->LoadScene("Sticker");
+        EXPECT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+        runtime.Step(2);
+    }
+    PtdGameController& Controller() {
+        return *runtime->GetActiveScene()->Find("Controllers/Game")->GetComponent<PtdGameController>();
+    }
+
+    testsupport::TestRuntime runtime;
+};
+
+TEST_F(StickerRun, StartsWithoutAnErrorWithUniqueNamesAndTheBridgesLast) {
+    EXPECT_FALSE(runtime->GetLog().HasErrors());
+    const auto& objects = Controller().GetObjects();
+    ASSERT_FALSE(objects.empty());
+    EXPECT_EQ(objects.back()->GetObjectId(), "Bridges");
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        for (std::size_t j = i + 1; j < objects.size(); ++j) {
+            EXPECT_FALSE(StringExt::IsEqual(objects[i]->GetObjectId(), objects[j]->GetObjectId()))
+                << objects[i]->GetObjectId();
+        }
+    }
+}
+
+TEST_F(StickerRun, TheGroundReachesTheScreenBottomAcrossTheWholeWidth) {
+    const platform::Rect ground =
+        runtime->GetActiveScene()->Find("Canvas/Main/Floor/Ground")->GetRectTransform().GetWorldBounds();
+    EXPECT_LE(ground.y, 0.0f);
+    EXPECT_LE(ground.x, 0.0f);
+    EXPECT_GE(ground.x + ground.width, runtime->GetScreenSize().x);
+}
+
+// Every report of the scene, sent once from the last object, settles within the delivery limit.
+TEST_F(StickerRun, NoReportIsAnsweredForever) {
+    EventCatalogue catalogue;
+    catalogue.Walk(ReadScene());
+    PtdObject& bridges = *Controller().GetObjects().back();
+    for (const std::string& id : catalogue.sent) {
+        Controller().BroadcastEvent(bridges, BaseSenderEv(id));
+        runtime.Step(1);
+    }
+    EXPECT_FALSE(runtime->GetLog().Contains("nested deeper")) << "an event answers itself";
+}
+
+} // namespace
+} // namespace Vantor::Pretend
