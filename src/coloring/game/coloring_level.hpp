@@ -28,7 +28,8 @@ public:
 
     void InitLevel(ColoringGameController& controller);
     void UpdateLevel(float dt);
-    // Saves the artwork, whatever the pause flag was.
+    // Saves the artwork, whatever the pause flag was. The component's own pause hook stays visible beside it.
+    using platform::Component::OnPause;
     void OnPause();
 
     platform::Color GetSelectedColor() const;
