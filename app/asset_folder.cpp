@@ -4,6 +4,10 @@ namespace app {
 
 std::filesystem::path FindAssets(const std::filesystem::path& executableFolder,
                                  std::initializer_list<std::filesystem::path> candidates) {
+    // Without the executable's folder the candidates would be read against the working folder.
+    if (executableFolder.empty()) {
+        return {};
+    }
     for (const std::filesystem::path& candidate : candidates) {
         const std::filesystem::path folder = (executableFolder / candidate).lexically_normal();
         std::error_code error;

@@ -38,4 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"None", {"share/other/scenes"}, ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST(AssetFolder, IsNoneWhenTheExecutablesFolderIsUnknown) {
+    testsupport::TempDir root;
+    fs::create_directories(root.Path() / "scenes");
+    EXPECT_EQ(app::FindAssets({}, {root.Path()}), fs::path{});
+}
+
 } // namespace
