@@ -117,7 +117,8 @@ void SaveThumbnail(benchmark::State& state) {
     {
         platform::Files files(folder);
         platform::Log log;
-        ColoringSaveTexture saver(files, log);
+        UnsavedPictures unsaved;
+        ColoringSaveTexture saver(files, log, unsaved);
         for (auto _ : state) {
             benchmark::DoNotOptimize(saver.ResizeAndSave(Artwork(), "0", "1", 210, 210).Ok());
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coloring/game_data.hpp"
+#include "coloring/unsaved_pictures.hpp"
 #include "core/persister.hpp"
 #include "platform/core/component.hpp"
 
@@ -56,6 +57,9 @@ public:
     int GetTotalSelectedLevel() const;
     void ResetSelectedLevel();
 
+    // Pictures of this run that could not be written; kept for the whole run, never saved.
+    UnsavedPictures& GetUnsavedPictures() { return m_unsavedPictures; }
+
     const GameData& GetData() const { return m_data; }
     std::vector<LevelData>& GetLevelDatas() { return m_levelDatas; }
 
@@ -71,6 +75,7 @@ private:
     int m_currentLevelIndex = 0;
     int m_currentGameIndex = 0;
     bool m_isToStickerScene = false;
+    UnsavedPictures m_unsavedPictures;
 };
 
 } // namespace Mirabeck::Coloring

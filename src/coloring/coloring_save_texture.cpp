@@ -13,8 +13,8 @@ constexpr std::string_view kAsideMark = ".damaged";
 
 } // namespace
 
-ColoringSaveTexture::ColoringSaveTexture(platform::Files& files, platform::Log& log)
-    : m_files(files), m_log(log) {}
+ColoringSaveTexture::ColoringSaveTexture(platform::Files& files, platform::Log& log, UnsavedPictures& unsaved)
+    : m_files(files), m_log(log), m_unsaved(unsaved) {}
 
 std::string ColoringSaveTexture::FileName(std::string_view filePrefix, std::string_view gameIndex,
                                           std::string_view level) {
@@ -26,10 +26,32 @@ std::string ColoringSaveTexture::FileName(std::string_view filePrefix, std::stri
 platform::Result<void> ColoringSaveTexture::SaveTextureToFile(const platform::Texture& texture,
                                                               std::string_view gameIndex,
                                                               std::string_view level) {
-    if (auto written = WritePng(texture, FileName(kArtworkPrefix, gameIndex, level)); !written) {
+    platform::Texture thumbnail = Resize(texture, kThumbnailSize, kThumbnailSize);
+    auto& pictures = m_unsaved.GetPictures();
+    const std::string key = UnsavedPictures::Key(gameIndex, level);
+    auto written = WritePicture(texture, thumbnail, gameIndex, level);
+    if (!written) {
+        pictures.insert_or_assign(key, UnsavedPictures::Picture{std::string(gameIndex), std::string(level),
+                                                                texture, std::move(thumbnail)});
         return written;
     }
-    return ResizeAndSave(texture, gameIndex, level, kThumbnailSize, kThumbnailSize);
+    pictures.erase(key);
+    // The folder took this save, so it may take what earlier ones could not write.
+    for (auto at = pictures.begin(); at != pictures.end();) {
+        const UnsavedPictures::Picture& kept = at->second;
+        at = WritePicture(kept.artwork, kept.thumbnail, kept.gameIndex, kept.level) ? pictures.erase(at)
+                                                                                    : std::next(at);
+    }
+    return written;
+}
+
+platform::Result<void> ColoringSaveTexture::WritePicture(const platform::Texture& artwork,
+                                                         const platform::Texture& thumbnail,
+                                                         std::string_view gameIndex, std::string_view level) {
+    if (auto written = WritePng(artwork, FileName(kArtworkPrefix, gameIndex, level)); !written) {
+        return written;
+    }
+    return WritePng(thumbnail, FileName(kThumbnailPrefix, gameIndex, level));
 }
 
 platform::Result<platform::Texture> ColoringSaveTexture::LoadTexture(std::string_view gameIndex,
@@ -51,6 +73,12 @@ std::optional<platform::Texture> ColoringSaveTexture::LoadSavedTexture(std::stri
                                                                        std::string_view level,
                                                                        std::string_view filePrefix,
                                                                        platform::ImageSize size) {
+    if (const UnsavedPictures::Picture* unsaved = m_unsaved.Find(UnsavedPictures::Key(gameIndex, level))) {
+        const platform::Texture& kept = filePrefix == kArtworkPrefix ? unsaved->artwork : unsaved->thumbnail;
+        if (kept.GetWidth() == size.width && kept.GetHeight() == size.height) {
+            return kept;
+        }
+    }
     if (!IsExist(gameIndex, level, filePrefix)) {
         return std::nullopt;
     }

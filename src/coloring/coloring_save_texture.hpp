@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coloring/unsaved_pictures.hpp"
 #include "platform/core/result.hpp"
 #include "platform/media/png.hpp"
 #include "platform/media/texture.hpp"
@@ -17,7 +18,8 @@ namespace Mirabeck::Coloring {
 
 // The player's pictures as PNG files in the data folder: the full-size artwork that the colouring scene
 // reloads ("texture<set>_<picture>.png") and the 210 x 210 thumbnail of the level select
-// ("thumb<set>_<picture>.png"). Every file is written whole or not at all.
+// ("thumb<set>_<picture>.png"). Every file is written whole or not at all; a picture that could not be
+// written stays with the run's unsaved pictures, which every reader here consults before the files.
 class ColoringSaveTexture {
 public:
     static constexpr std::string_view kArtworkPrefix = "texture";
@@ -28,19 +30,21 @@ public:
     // and 2 are no faster and larger. Saving runs on the frame thread as the player leaves, so speed wins.
     static constexpr platform::PngOptions kPngOptions{platform::PngFilter::None, 3};
 
-    ColoringSaveTexture(platform::Files& files, platform::Log& log);
+    ColoringSaveTexture(platform::Files& files, platform::Log& log, UnsavedPictures& unsaved);
 
     // Writes the artwork, then its thumbnail. A failed write is logged and returned; the file it would
-    // have replaced stays as it was.
+    // have replaced stays as it was, and the picture is kept with the unsaved ones. Once a save succeeds,
+    // the unsaved pictures are written too.
     platform::Result<void> SaveTextureToFile(const platform::Texture& texture, std::string_view gameIndex,
                                              std::string_view level);
     // Reads and decodes the file; a missing or undecodable file is an Error.
     platform::Result<platform::Texture> LoadTexture(std::string_view gameIndex, std::string_view level,
                                                     std::string_view filePrefix) const;
     bool IsExist(std::string_view gameIndex, std::string_view level, std::string_view filePrefix) const;
-    // The saved picture when there is one that decodes at `size`: the line art's for an artwork, 210 x 210
-    // for a thumbnail. A file that exists but does not decode, or has another size, is logged and renamed
-    // aside, so the next save does not silently replace what may still be recovered.
+    // The unsaved picture of this run, else the saved one when there is one that decodes at `size`: the
+    // line art's for an artwork, 210 x 210 for a thumbnail. A file that exists but does not decode, or has
+    // another size, is logged and renamed aside, so the next save does not silently replace what may still be
+    // recovered.
     std::optional<platform::Texture> LoadSavedTexture(std::string_view gameIndex, std::string_view level,
                                                       std::string_view filePrefix, platform::ImageSize size);
     // A new thumbnail from the saved artwork, when that is intact at `artworkSize`; written and returned.
@@ -60,12 +64,16 @@ public:
 
 private:
     platform::Result<void> WritePng(const platform::Texture& texture, const std::string& fileName);
+    // The artwork, then its thumbnail; none of the thumbnail when the artwork fails.
+    platform::Result<void> WritePicture(const platform::Texture& artwork, const platform::Texture& thumbnail,
+                                        std::string_view gameIndex, std::string_view level);
     platform::Result<platform::Texture> ReadIntact(const std::string& fileName,
                                                    platform::ImageSize size) const;
     std::string FreeAsideName(const std::string& fileName) const;
 
     platform::Files& m_files;
     platform::Log& m_log;
+    UnsavedPictures& m_unsaved;
 };
 
 } // namespace Mirabeck::Coloring

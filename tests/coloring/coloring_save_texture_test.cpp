@@ -31,7 +31,8 @@ protected:
     testsupport::TempDir m_dir;
     platform::Files m_files{m_dir.Path()};
     platform::Log m_log;
-    ColoringSaveTexture m_saver{m_files, m_log};
+    UnsavedPictures m_unsaved;
+    ColoringSaveTexture m_saver{m_files, m_log, m_unsaved};
 };
 
 TEST_F(SavedArtwork, RoundTripsPixelForPixelAndReplacesOnSave) {
@@ -173,6 +174,31 @@ TEST_F(SavedArtwork, FailedWriteKeepsTheOldFilesAndIsLogged) {
     EXPECT_FALSE(m_saver.SaveTextureToFile(RandomPicture(8, 8, 5), "0", "9"));
     EXPECT_TRUE(m_log.Contains("texture0_9.png"));
     EXPECT_FALSE(m_files.Exists("thumb0_9.png"));
+}
+
+// Nothing is lost for the run: a picture that could not be written is what the readers get back, and the
+// first save that the folder takes again writes it too.
+TEST_F(SavedArtwork, AnUnwrittenPictureStaysForTheRunAndGoesOutWithTheNextSaveThatSucceeds) {
+    const platform::Texture first = RandomPicture(8, 8, 5);
+    const platform::Texture second = RandomPicture(8, 8, 6);
+    std::filesystem::create_directory(m_dir.Path() / "texture0_9.png");
+    ASSERT_FALSE(m_saver.SaveTextureToFile(RandomPicture(8, 8, 4), "0", "9"));
+    ASSERT_FALSE(m_saver.SaveTextureToFile(first, "0", "9")) << "the newest colours are the ones kept";
+    auto kept = m_saver.LoadSavedTexture("0", "9", Save::kArtworkPrefix, {8, 8});
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(Bytes(*kept), Bytes(first));
+    auto thumbnail = m_saver.LoadSavedTexture("0", "9", Save::kThumbnailPrefix, {210, 210});
+    ASSERT_TRUE(thumbnail.has_value());
+    EXPECT_EQ(Bytes(*thumbnail), Bytes(Save::Resize(first, 210, 210)));
+    EXPECT_FALSE(m_unsaved.IsEmpty());
+
+    std::filesystem::remove(m_dir.Path() / "texture0_9.png");
+    ASSERT_TRUE(m_saver.SaveTextureToFile(second, "0", "1"));
+    EXPECT_TRUE(m_unsaved.IsEmpty());
+    auto written = m_saver.LoadTexture("0", "9", Save::kArtworkPrefix);
+    ASSERT_TRUE(written.Ok()) << written.ErrorMessage();
+    EXPECT_EQ(Bytes(written.Value()), Bytes(first));
+    EXPECT_TRUE(m_files.Exists("thumb0_9.png"));
 }
 
 } // namespace

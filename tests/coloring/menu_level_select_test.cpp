@@ -123,7 +123,8 @@ TEST_F(LevelSelectTest, ASavedThumbnailShowsInPlaceOfTheCatalogueOne) {
             red.SetPixel(x, y, {1, 0, 0, 1});
         }
     }
-    ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog());
+    ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog(),
+                              Progress().GetUnsavedPictures());
     ASSERT_TRUE(saver.ResizeAndSave(red, "0", "3", 210, 210).Ok());
     rig.Tap("NextButton");
     rig.Tap("PrevButton");
@@ -153,7 +154,8 @@ TEST_F(LevelSelectTest, ADamagedThumbnailIsRebuiltFromTheSavedPicture) {
             red.SetPixel(x, y, {1, 0, 0, 1});
         }
     }
-    ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog());
+    ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog(),
+                              Progress().GetUnsavedPictures());
     ASSERT_TRUE(saver.SaveTextureToFile(red, "0", "0").Ok());
     ASSERT_TRUE(rig.Runtime().GetFiles().WriteAllText(rig.DataDir() / "thumb0_0.png", "not a picture"));
     Open(24, 0);

@@ -48,8 +48,9 @@ const char* const kButtons[] = {"btn_play",       "btn_music_on",    "btn_music_
                                 "btn_fill_style", "btn_style_solid", "btn_style_glitter", "btn_style_pencil"};
 
 const char* const kOtherSprites[] = {
-    "style_mark", "swatch_disc",     "swatch_ring", "swatch_pencil", "swatch_glitter", "level_slot_frame",
-    "bg_menu",    "bg_level_select", "bg_game",     "title",         "popup_panel",    "ContentBG"};
+    "style_mark",       "swatch_disc", "swatch_ring",     "swatch_pencil", "swatch_glitter",
+    "level_slot_frame", "bg_menu",     "bg_level_select", "bg_game",       "title",
+    "popup_panel",      "ContentBG",   "sign_unsaved"};
 
 std::string CaseName(const testing::TestParamInfo<const char*>& p) {
     std::string name = p.param;

@@ -62,6 +62,10 @@ std::string ColoringGameController::GetCurrentGameIndex() const {
     return std::to_string(m_persister->GetCurrentGameIndex());
 }
 
+UnsavedPictures& ColoringGameController::GetUnsavedPictures() {
+    return m_persister->GetUnsavedPictures();
+}
+
 void ColoringGameController::ToLevelSelect() {
     ChangeScene("LevelSelect");
 }

@@ -19,6 +19,8 @@ class GamePersisters;
 
 namespace Mirabeck::Coloring {
 
+class UnsavedPictures;
+
 class ColoringLevel;
 class ColoringPersister;
 
@@ -38,6 +40,7 @@ public:
     std::shared_ptr<platform::Sprite> GetGameLevelSprite();
     std::string GetCurrentLevel() const;
     std::string GetCurrentGameIndex() const;
+    UnsavedPictures& GetUnsavedPictures();
     void ToLevelSelect();
     void ToSticker();
     void ChangeScene(std::string_view scene);

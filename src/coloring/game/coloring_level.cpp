@@ -7,6 +7,7 @@
 #include "coloring/game/coloring_picker_controller.hpp"
 #include "coloring/game/coloring_ui_controller.hpp"
 #include "coloring/game/texture_picker_controller.hpp"
+#include "coloring/unsaved_sign.hpp"
 #include "platform/core/fields.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
@@ -24,6 +25,7 @@ void ColoringLevel::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_canvasMoveController", m_canvasMoveController);
     platform::Field(v, "m_canvasZoomController", m_canvasZoomController);
     platform::Field(v, "m_mainCanvas", m_mainCanvas);
+    platform::Field(v, "m_unsavedSign", m_unsavedSign);
 }
 
 void ColoringLevel::InitLevel(ColoringGameController& controller) {
@@ -54,6 +56,9 @@ void ColoringLevel::InitLevel(ColoringGameController& controller) {
     m_colorPickerController->InitColorPicker(*this);
     m_texturePickerController->InitTexturePicker(*this);
     m_uiController->InitUIController(*this);
+    if (m_unsavedSign != nullptr) {
+        m_unsavedSign->InitSign(GetUnsavedPictures());
+    }
 }
 
 void ColoringLevel::UpdateLevel(float dt) {
@@ -102,6 +107,10 @@ void ColoringLevel::ToSticker() {
 
 void ColoringLevel::OnPlaySound(const std::string& sound) {
     m_controller->OnPlaySound(sound);
+}
+
+UnsavedPictures& ColoringLevel::GetUnsavedPictures() {
+    return m_controller->GetUnsavedPictures();
 }
 
 void ColoringLevel::OnSelectedTexture(int index) {

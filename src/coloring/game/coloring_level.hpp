@@ -17,6 +17,8 @@ class ColoringObject;
 class ColoringPickerController;
 class ColoringUIController;
 class TexturePickerController;
+class UnsavedPictures;
+class UnsavedSign;
 
 // The hub of the colouring scene: sets up the picture frame, the colouring object, the pickers, the
 // buttons and zoom and pan, drives them every frame, holds the pinch state and passes requests between
@@ -45,6 +47,7 @@ public:
     void ToLevelSelect();
     void ToSticker();
     void OnPlaySound(const std::string& sound);
+    UnsavedPictures& GetUnsavedPictures();
     void OnSelectedTexture(int index);
 
     ColoringObject* GetColorObject() const { return m_colorObject; }
@@ -60,6 +63,7 @@ private:
     ColoringCanvasMoveController* m_canvasMoveController = nullptr;
     ColoringCanvasZoomController* m_canvasZoomController = nullptr;
     platform::RectTransform* m_mainCanvas = nullptr;
+    UnsavedSign* m_unsavedSign = nullptr;
 
     ColoringGameController* m_controller = nullptr;
     ColoringObject* m_colorObject = nullptr;

@@ -29,7 +29,7 @@ void ColoringObject::InitObject(ColoringLevel& controller, ColoringCanvasMoveCon
     m_gameIndex = std::move(gameIndex);
     m_level = std::move(level);
     platform::Runtime& runtime = *GetRuntime();
-    m_textureSaver.emplace(runtime.GetFiles(), runtime.GetLog());
+    m_textureSaver.emplace(runtime.GetFiles(), runtime.GetLog(), controller.GetUnsavedPictures());
 
     m_tapHandler = std::make_unique<Vantor::UI::CGestureHandler>(GetNode());
     m_tapHandler->SetTappable();

@@ -4,6 +4,7 @@
 #include "audio/sfx_manager.hpp"
 #include "coloring/coloring_persister.hpp"
 #include "coloring/menu/coloring_level_select_pages.hpp"
+#include "coloring/unsaved_sign.hpp"
 #include "core/game_persisters.hpp"
 #include "core/scene_starter_interface.hpp"
 #include "core/vantor_engine.hpp"
@@ -17,6 +18,7 @@ namespace Mirabeck::Coloring {
 
 void ColoringLevelSelectController::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_pagesController", m_pagesController);
+    platform::Field(v, "m_unsavedSign", m_unsavedSign);
 }
 
 void ColoringLevelSelectController::InitSceneController(Vantor::Core::ISceneStarter& sceneStarter) {
@@ -31,6 +33,13 @@ void ColoringLevelSelectController::InitSceneController(Vantor::Core::ISceneStar
         ptd->GetTemp().RemovePair("selectedbg");
     }
     m_pagesController->InitPages(*this);
+    if (m_unsavedSign != nullptr) {
+        m_unsavedSign->InitSign(GetUnsavedPictures());
+    }
+}
+
+UnsavedPictures& ColoringLevelSelectController::GetUnsavedPictures() {
+    return m_persister->GetUnsavedPictures();
 }
 
 void ColoringLevelSelectController::UpdateSceneController(float dt) {

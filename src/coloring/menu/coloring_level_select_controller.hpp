@@ -22,6 +22,8 @@ namespace Mirabeck::Coloring {
 
 class ColoringLevelSelectPages;
 class ColoringPersister;
+class UnsavedPictures;
+class UnsavedSign;
 
 // The level-select scene's controller: hands the pages the catalogue and the saved progress, and leaves
 // for a picture or the menu, saving every record first.
@@ -40,6 +42,7 @@ public:
     int GetCurrentGameIndex() const;
     std::shared_ptr<platform::Sprite> GetLevelSprite(std::string_view level);
     std::shared_ptr<platform::Sprite> GetLevelThumb(std::string_view level);
+    UnsavedPictures& GetUnsavedPictures();
 
     void ToGame(std::string_view level);
     void ToMenu();
@@ -50,6 +53,7 @@ public:
 
 private:
     ColoringLevelSelectPages* m_pagesController = nullptr;
+    UnsavedSign* m_unsavedSign = nullptr;
     Vantor::Serialization::GamePersisters* m_persisters = nullptr;
     ColoringPersister* m_persister = nullptr;
     Vantor::Audio::SfxManager* m_sfxManager = nullptr;

@@ -39,7 +39,8 @@ void ColoringLevelSelectPages::VisitFields(platform::FieldVisitor& v) {
 
 void ColoringLevelSelectPages::InitPages(ColoringLevelSelectController& controller) {
     m_controller = &controller;
-    m_textureSave = std::make_unique<ColoringSaveTexture>(GetRuntime()->GetFiles(), GetRuntime()->GetLog());
+    m_textureSave = std::make_unique<ColoringSaveTexture>(GetRuntime()->GetFiles(), GetRuntime()->GetLog(),
+                                                          controller.GetUnsavedPictures());
     m_totalLevel = controller.GetTotalLevel();
     m_maxThumbnailInPage = static_cast<int>(m_levelThumbnail[0].m_levelImage.size());
     m_activePlaceholder = 0;
@@ -85,19 +86,20 @@ void ColoringLevelSelectPages::RenderPage() {
     }
 }
 
-// A saved thumbnail is drawn with the rectangle of the slot's current sprite. A damaged one is set aside by
-// the loader and made again from the saved picture; without an intact picture the catalogue thumbnail shows.
+// A saved thumbnail (or that of a picture this run could not save) is drawn with the rectangle of the slot's
+// current sprite. A damaged one is set aside by the loader and made again from the saved picture; without
+// an intact picture the catalogue thumbnail shows.
 void ColoringLevelSelectPages::ShowPicture(ColoringLevelSelectThumbnail& slot, int picture) {
     platform::Image& image = *slot.GetImage();
     const std::string level = std::to_string(picture);
     const std::string game = std::to_string(m_controller->GetCurrentGameIndex());
-    std::optional<platform::Texture> saved;
-    if (m_textureSave->IsExist(game, level, ColoringSaveTexture::kThumbnailPrefix)) {
-        const int side = ColoringSaveTexture::kThumbnailSize;
-        saved =
-            m_textureSave->LoadSavedTexture(game, level, ColoringSaveTexture::kThumbnailPrefix, {side, side});
+    const int side = ColoringSaveTexture::kThumbnailSize;
+    const bool onDisk = m_textureSave->IsExist(game, level, ColoringSaveTexture::kThumbnailPrefix);
+    std::optional<platform::Texture> saved =
+        m_textureSave->LoadSavedTexture(game, level, ColoringSaveTexture::kThumbnailPrefix, {side, side});
+    if (!saved && onDisk) {
         const std::shared_ptr<platform::Sprite> lineArt = m_controller->GetLevelSprite(level);
-        if (!saved && lineArt != nullptr && lineArt->texture != nullptr) {
+        if (lineArt != nullptr && lineArt->texture != nullptr) {
             saved = m_textureSave->RebuildThumbnail(
                 game, level, {lineArt->texture->GetWidth(), lineArt->texture->GetHeight()});
         }

@@ -25,15 +25,20 @@ void PtdTextureReader::InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
     if (m_image == nullptr || m_persister == nullptr || runtime == nullptr) {
         return;
     }
-    m_textureSaver.emplace(runtime->GetFiles(), runtime->GetLog());
+    m_textureSaver.emplace(runtime->GetFiles(), runtime->GetLog(), m_persister->GetUnsavedPictures());
     std::shared_ptr<platform::Sprite> artwork = isLoadFromTexture ? LoadArtwork() : nullptr;
     m_image->SetSprite(artwork != nullptr ? artwork : m_persister->GetGameLevelSprite());
 }
 
+// A picture that the colouring scene could not save comes from memory.
 std::shared_ptr<platform::Sprite> PtdTextureReader::LoadArtwork() const {
-    platform::Result<platform::Texture> loaded = m_textureSaver->LoadTexture(
-        std::to_string(m_persister->GetCurrentGameIndex()),
-        std::to_string(m_persister->GetCurrentLevelIndex()), ColoringSaveTexture::kArtworkPrefix);
+    const std::string game = std::to_string(m_persister->GetCurrentGameIndex());
+    const std::string level = std::to_string(m_persister->GetCurrentLevelIndex());
+    const UnsavedPictures::Picture* unsaved =
+        m_persister->GetUnsavedPictures().Find(UnsavedPictures::Key(game, level));
+    platform::Result<platform::Texture> loaded =
+        unsaved != nullptr ? platform::Result<platform::Texture>(unsaved->artwork)
+                           : m_textureSaver->LoadTexture(game, level, ColoringSaveTexture::kArtworkPrefix);
     if (!loaded) {
         return nullptr;
     }
