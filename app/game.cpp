@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "app/components.hpp"
+#include "app/frame_pacer.hpp"
 #include "app/script_runner.hpp"
 #include "platform/core/log.hpp"
 #include "platform/device/sdl_audio_backend.hpp"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 namespace app {
 
@@ -92,8 +94,7 @@ int RunGame(const GameOptions& options) {
     platform::Runtime runtime(runtimeOptions);
     // The pause notification saves the picture, so it comes however the run ends, an error included.
     const PauseAtEnd pauseAtEnd{runtime};
-    runtime.GetLog().SetEcho(true, options.logLevel == "error" ? platform::LogLevel::Error
-                                                               : platform::LogLevel::Info);
+    runtime.GetLog().SetEcho(true, options.logLevel);
     RegisterGameComponents(runtime.GetRegistry());
 
     std::unique_ptr<platform::Window> window;
@@ -101,7 +102,7 @@ int RunGame(const GameOptions& options) {
         auto opened = platform::Window::Open(options.screen, options.windowScale, runtime.GetLog());
         if (!opened.Ok()) {
             std::cerr << opened.ErrorMessage() << '\n';
-            return kExitFailed;
+            return kExitNoDisplay;
         }
         window = std::move(opened).Value();
         runtime.SetScreenSize(window->GetPixelSize());
@@ -128,23 +129,33 @@ int RunGame(const GameOptions& options) {
             renderer->RenderFrame(runtime);
             return renderer->ReadScreen();
         },
-        options.screenshotDir);
+        options.screenshotDir, [&]() { return renderer->GetDrawnFrames(); });
     Limit limit{options.frames, options.seconds};
     if (headless && commands->empty() && !limit.frames && !limit.seconds) {
         limit.frames = kDefaultHeadlessFrames;
     }
 
     int exitCode = kExitOk;
+    FramePacer pacer(window != nullptr ? window->GetRefreshPeriod() : kHeadlessStep);
     auto last = std::chrono::steady_clock::now();
     while (true) {
+        // A paused window run waits for the event that brings it back, or only steps its script on.
+        if (window != nullptr && runtime.IsPaused()) {
+            window->WaitForEvent(runner.IsDone() ? -1.0f : FramePacer::kIdleStep);
+        }
+        const auto frameStart = std::chrono::steady_clock::now();
         float dt = options.fixedDt.value_or(kHeadlessStep);
         if (window != nullptr && !options.fixedDt) {
-            const auto now = std::chrono::steady_clock::now();
-            dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestWindowFrame);
-            last = now;
+            dt = std::min(std::chrono::duration<float>(frameStart - last).count(), kLongestWindowFrame);
         }
-        if (window != nullptr && !window->PollEvents(runtime, dt)) {
-            break;
+        last = frameStart;
+        if (window != nullptr) {
+            if (!window->PollEvents(runtime, dt)) {
+                break;
+            }
+            if (window->TakeRedraw()) {
+                renderer->RequestFrame();
+            }
         }
         const ScriptStatus status = runner.BeforeFrame(dt);
         if (status == ScriptStatus::Failed) {
@@ -158,7 +169,23 @@ int RunGame(const GameOptions& options) {
             limit.Reached(runtime.GetFrameCount(), runtime.GetTime())) {
             break;
         }
+        if (window == nullptr) {
+            runtime.Step(dt);
+            continue;
+        }
+        if (runtime.IsPaused()) {
+            continue;
+        }
+        const std::uint64_t drawn = renderer->GetDrawnFrames();
         runtime.Step(dt);
+        const FramePacer::Wait wait =
+            pacer.Next(renderer->GetDrawnFrames() != drawn,
+                       std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStart).count());
+        if (wait.endsOnEvent) {
+            window->WaitForEvent(wait.seconds);
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<float>(wait.seconds));
+        }
     }
     return exitCode;
 }

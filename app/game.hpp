@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/log.hpp"
 #include "platform/core/math.hpp"
 
 #include <cstdint>
@@ -23,7 +24,8 @@ struct GameOptions {
     std::filesystem::path screenshotDir = "screenshots";
     bool mute = false;
     std::string scene = "Menu";
-    std::string logLevel = "info";
+    // Log lines from this level up are shown on the console.
+    platform::LogLevel logLevel = platform::LogLevel::Warning;
     // Every generator and identifier of the run draws from it; without it, from the clock.
     std::optional<std::uint64_t> seed;
 };
@@ -31,9 +33,10 @@ struct GameOptions {
 // Exit codes of a run.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
-inline constexpr int kExitBadScript = 2;
+inline constexpr int kExitBadScript = 2; // also a bad command line
 inline constexpr int kExitBadScene = 3;
-inline constexpr int kExitError = 5; // an unexpected error stopped the run (after the last save)
+inline constexpr int kExitNoDisplay = 4; // a window was asked for, but no display answers
+inline constexpr int kExitError = 5;     // an unexpected error stopped the run (after the last save)
 
 // Runs the game in a window, or headless when asked or when there is no display, until the window closes,
 // the script ends or the frame or time limit is reached; the pause notification comes last, as when an

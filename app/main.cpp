@@ -3,22 +3,47 @@
 #include "platform/io/executable_folder.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace {
 
-// "WxH" -> a screen size in pixels.
-std::string ParseScreen(const std::string& text, platform::Vector2& out) {
-    int w = 0;
-    int h = 0;
-    char x = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
-        w > 8192 || h > 8192) {
-        return "expected WIDTHxHEIGHT in pixels, such as 1080x1920";
+constexpr int kSmallestSide = 64;
+constexpr int kLargestSide = 8192;
+
+// A whole number that is all of `text`.
+std::optional<int> ParseSide(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
     }
-    out = {static_cast<float>(w), static_cast<float>(h)};
+    return value;
+}
+
+// Exactly "WxH" -> a screen size in pixels.
+std::string ParseScreen(std::string_view text, platform::Vector2& out) {
+    const std::size_t x = text.find_first_of("xX");
+    const auto w = x != std::string_view::npos ? ParseSide(text.substr(0, x)) : std::nullopt;
+    const auto h = x != std::string_view::npos ? ParseSide(text.substr(x + 1)) : std::nullopt;
+    const auto fits = [](std::optional<int> side) {
+        return side && *side >= kSmallestSide && *side <= kLargestSide;
+    };
+    if (!fits(w) || !fits(h)) {
+        return "expected WIDTHxHEIGHT in pixels, each from " + std::to_string(kSmallestSide) + " to " +
+               std::to_string(kLargestSide) + ", such as 1080x1920";
+    }
+    out = {static_cast<float>(*w), static_cast<float>(*h)};
     return {};
+}
+
+platform::LogLevel ToLogLevel(const std::string& name) {
+    return name == "info"    ? platform::LogLevel::Info
+           : name == "error" ? platform::LogLevel::Error
+                             : platform::LogLevel::Warning;
 }
 
 } // namespace
@@ -57,10 +82,18 @@ int main(int argc, char** argv) {
                                       "seed of every generator and identifier, for runs that repeat exactly");
     cli.add_flag("--mute", options.mute, "play no sound");
     cli.add_option("--scene", options.scene, "scene to start at")->capture_default_str();
-    cli.add_option("--log-level", options.logLevel, "info or error")
-        ->check(CLI::IsMember({"info", "error"}))
+    std::string logLevel = "warning";
+    cli.add_option("--log-level", logLevel, "lowest level shown: info, warning or error")
+        ->check(CLI::IsMember({"info", "warning", "error"}))
         ->capture_default_str();
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help and friends end well; every other problem with the command line is a usage error.
+        const int code = cli.exit(e);
+        return code == 0 ? app::kExitOk : app::kExitBadScript;
+    }
+    options.logLevel = ToLogLevel(logLevel);
     if (const std::string problem = ParseScreen(screen, options.screen); !problem.empty()) {
         std::fprintf(stderr, "--screen: %s\n", problem.c_str());
         return app::kExitBadScript;

@@ -20,7 +20,22 @@ struct ScriptPoint {
     platform::Vector2 fraction{0.5f, 0.5f};
 };
 
-enum class CommandKind { Wait, Tap, Drag, Pinch, Key, Pause, Resume, Shot, DumpTree, ExpectScene };
+enum class CommandKind {
+    Wait,
+    Tap,
+    Drag,
+    Pinch,
+    Key,
+    Pause,
+    Resume,
+    Shot,
+    DumpTree,
+    DumpFrames,
+    ExpectScene
+};
+
+// The longest time a script command may take, in seconds.
+inline constexpr float kLongestScriptSeconds = 3600.0f;
 
 struct ScriptCommand {
     CommandKind kind = CommandKind::Wait;

@@ -73,9 +73,23 @@ std::string DumpTree(platform::Runtime& runtime) {
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, platform::Runtime& runtime, Capture capture,
-                           std::filesystem::path outputDir)
+                           std::filesystem::path outputDir, DrawnFrames drawnFrames)
     : m_commands(std::move(commands)), m_runtime(runtime), m_capture(std::move(capture)),
-      m_outputDir(std::move(outputDir)) {}
+      m_outputDir(std::move(outputDir)), m_drawnFrames(std::move(drawnFrames)) {}
+
+// frames.json: {"dumps": [{"line", "time", "frames", "drawn"}, ...]}, one entry per dump so far.
+void ScriptRunner::DumpFrames(int line) {
+    const nlohmann::ordered_json entry{{"line", line},
+                                       {"time", m_runtime.GetTime()},
+                                       {"frames", m_runtime.GetFrameCount()},
+                                       {"drawn", m_drawnFrames ? m_drawnFrames() : 0}};
+    m_frameDumps += (m_frameDumps.empty() ? "" : ",\n ") + entry.dump();
+    std::filesystem::create_directories(m_outputDir);
+    const auto path = m_outputDir / "frames.json";
+    if (!m_runtime.GetFiles().WriteAllText(path, "{\"dumps\": [" + m_frameDumps + "]}\n").Ok()) {
+        Fail(line, "cannot write " + path.string());
+    }
+}
 
 void ScriptRunner::Fail(int line, const std::string& why) {
     m_failed = true;
@@ -146,6 +160,9 @@ bool ScriptRunner::RunInstant(const ScriptCommand& command) {
         }
         return true;
     }
+    case CommandKind::DumpFrames:
+        DumpFrames(command.line);
+        return true;
     case CommandKind::DumpTree: {
         if (!MakeOutputDir(command.line)) {
             return true;
@@ -182,7 +199,8 @@ ScriptStatus ScriptRunner::BeforeFrame(float dt) {
         m_elapsed += dt;
         switch (command.kind) {
         case CommandKind::Wait:
-            if (frame + 1 >= Frames(command.numbers[0], dt)) {
+            // Half a frame early, as a count of whole frames rounds.
+            if (m_elapsed + dt * 0.5f >= command.numbers[0]) {
                 Advance();
             }
             return ScriptStatus::Running;

@@ -2,6 +2,7 @@
 
 #include "app/script.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,11 +26,16 @@ public:
     // Draws the current frame and returns its pixels (nothing when drawing is impossible).
     using Capture = std::function<std::optional<platform::Texture>()>;
 
+    // How many frames have been drawn so far.
+    using DrawnFrames = std::function<std::uint64_t()>;
+
     ScriptRunner(std::vector<ScriptCommand> commands, platform::Runtime& runtime, Capture capture,
-                 std::filesystem::path outputDir);
+                 std::filesystem::path outputDir, DrawnFrames drawnFrames = nullptr);
 
     // Queues the input of the coming frame of `dt` seconds; runs the commands that take no frame first.
     ScriptStatus BeforeFrame(float dt);
+    // Every command has run.
+    bool IsDone() const { return m_index >= m_commands.size(); }
     // Why the script failed, when it did.
     const std::string& GetFailure() const { return m_failure; }
 
@@ -37,6 +43,7 @@ private:
     // Makes the screenshot folder; a folder that cannot be made fails the script at that line.
     bool MakeOutputDir(int line);
     bool RunInstant(const ScriptCommand& command);
+    void DumpFrames(int line);
     bool Resolve(const ScriptPoint& point, int line, platform::Vector2& out);
     void Fail(int line, const std::string& why);
     void Advance();
@@ -45,6 +52,9 @@ private:
     platform::Runtime& m_runtime;
     Capture m_capture;
     std::filesystem::path m_outputDir;
+    DrawnFrames m_drawnFrames;
+    // Every "dump frames" of the run so far, written out whole each time.
+    std::string m_frameDumps;
     std::size_t m_index = 0;
     int m_frame = 0;        // frames the current command has run
     float m_elapsed = 0.0f; // seconds the current command has run

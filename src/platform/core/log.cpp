@@ -13,7 +13,10 @@ void Log::Write(LogLevel level, std::string_view text) {
     m_errorWritten = m_errorWritten || level == LogLevel::Error;
     m_entries.push_back({level, std::string(text)});
     if (m_echo && level >= m_echoMinimum) {
-        std::cerr << (level == LogLevel::Error ? "error: " : "") << text << '\n';
+        std::cerr << (level == LogLevel::Error     ? "error: "
+                      : level == LogLevel::Warning ? "warning: "
+                                                   : "")
+                  << text << '\n';
     }
 }
 

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Info, Warning, Error };
 
 struct LogEntry {
     LogLevel level;
@@ -18,6 +18,7 @@ struct LogEntry {
 class Log {
 public:
     void Info(std::string_view text) { Write(LogLevel::Info, text); }
+    void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     void Error(std::string_view text) { Write(LogLevel::Error, text); }
     void Write(LogLevel level, std::string_view text);
 

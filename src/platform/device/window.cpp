@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace platform {
@@ -55,11 +56,48 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     }
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+const char* DriversToTry() {
+    if (IsSet("WAYLAND_DISPLAY")) {
+        return IsSet("DISPLAY") ? "wayland,x11" : "wayland";
+    }
+    return "x11";
+}
+
+std::string DisplayName() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    std::string name;
+    if (IsSet("WAYLAND_DISPLAY")) {
+        name = std::string("WAYLAND_DISPLAY=") + wayland;
+    }
+    if (IsSet("DISPLAY")) {
+        name += (name.empty() ? "" : ", ") + std::string("DISPLAY=") + x11;
+    }
+    return name.empty() ? "no DISPLAY or WAYLAND_DISPLAY set" : name;
+}
+
 } // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(Vector2 screenSize, float windowScale, Log& log) {
+    // Unless a driver is asked for by name, only the display systems the environment names are tried: a
+    // missing display then fails here, where the fallbacks would draw off screen at full speed forever, a
+    // window nobody sees.
+    const bool chosen = IsSet("SDL_VIDEODRIVER");
+    if (!chosen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversToTry());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return Error{std::string("cannot open a window: ") + SDL_GetError()};
+        return Error{"no display answers at " + DisplayName() + " (" + SDL_GetError() + ")"};
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (!chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return Error{"no display answers at " + DisplayName() + " (only the " + driver + " driver started)"};
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -226,11 +264,30 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime, bool& open) {
         if (e == SDL_WINDOWEVENT_SIZE_CHANGED) {
             runtime.SetScreenSize(pixels);
         }
+        m_redraw = m_redraw || e == SDL_WINDOWEVENT_EXPOSED || e == SDL_WINDOWEVENT_SHOWN ||
+                   e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_SIZE_CHANGED;
         break;
     }
     default:
         break;
     }
+}
+
+void Window::WaitForEvent(float seconds) const {
+    if (seconds < 0.0f) {
+        SDL_WaitEvent(nullptr);
+    } else {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0f)));
+    }
+}
+
+float Window::GetRefreshPeriod() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return 1.0f / 60.0f;
+    }
+    return 1.0f / static_cast<float>(mode.refresh_rate);
 }
 
 bool Window::PollEvents(Runtime& runtime, float dt) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -16,10 +17,10 @@ namespace platform {
 class Log;
 class Runtime;
 
-// The desktop window: a resizable, high-DPI aware portrait window whose drawable pixels are the runtime's
-// screen. Mouse is touch 0, touch-screen fingers are touches of their own, the mouse wheel and a
-// trackpad's pinch make a two-finger pinch around the cursor, and losing or regaining the window (minimised,
-// focus) gives the pause notification.
+// The desktop window on a display that answers (off-screen fallbacks are refused): a resizable, high-DPI
+// aware portrait window whose drawable pixels are the runtime's screen. Mouse is touch 0, touch-screen
+// fingers are touches of their own, the mouse wheel and a trackpad's pinch make a two-finger pinch around the
+// cursor, and losing or regaining the window (minimised, focus) gives the pause notification.
 class Window {
 public:
     static Result<std::unique_ptr<Window>> Open(Vector2 screenSize, float windowScale, Log& log);
@@ -33,6 +34,13 @@ public:
     // Feeds the frame's events into the runtime; false once the window was closed (after the pause
     // notification, so that nothing is lost).
     bool PollEvents(Runtime& runtime, float dt);
+    // True once after the window's pixels were lost (uncovered, restored), when the last frame must be
+    // drawn again even though it shows nothing new.
+    bool TakeRedraw() { return std::exchange(m_redraw, false); }
+    // Sleeps until an event arrives or `seconds` have passed; without a limit when `seconds` is negative.
+    void WaitForEvent(float seconds) const;
+    // Seconds between two refreshes of the display the window is on (1/60 when it does not say).
+    float GetRefreshPeriod() const;
 
 private:
     Window(SDL_Window* window, SDL_Renderer* renderer) : m_window(window), m_renderer(renderer) {}
@@ -47,6 +55,7 @@ private:
     SDL_Renderer* m_renderer;
     bool m_mouseDown = false;
     bool m_paused = false;
+    bool m_redraw = false;
     // Finger ids of the touch screen to touch ids.
     std::unordered_map<std::int64_t, int> m_fingers;
     int m_nextFinger = 10;

@@ -45,12 +45,18 @@ void ScreenRenderer::RenderFrame(Runtime& runtime) {
     if (m_drawer == nullptr || (headless && !m_requested)) {
         return;
     }
-    m_requested = false;
     BuildFrame(runtime);
+    int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(m_renderer, nullptr, &height);
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    if (!m_requested && m_shown.Shows(m_list, width, height)) {
+        return;
+    }
+    m_requested = false;
     m_drawer->Draw(m_list, height, kBackground);
+    m_shown.Take(m_list, width, height);
     m_drawn = true;
+    ++m_drawnFrames;
     if (!headless) {
         SDL_RenderPresent(m_renderer);
     }

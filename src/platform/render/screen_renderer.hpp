@@ -3,8 +3,10 @@
 #include "platform/media/rgb_image.hpp"
 #include "platform/media/texture.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/frame_snapshot.hpp"
 #include "platform/scene/runtime.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -18,18 +20,21 @@ class SdlDrawer;
 // Draws the kept-alive and scene canvases, together in sort order, onto a window or, headless, onto a
 // software surface that gives the same pixels on every machine. A headless renderer draws only the frames
 // that something asked for (a screenshot, a screen capture): software drawing is slow and nobody sees
-// the other frames. A requested frame is always drawn, whatever else may skip drawing.
+// the other frames. A window renderer draws those and every frame that shows something new: a requested
+// frame is always drawn, whatever else may skip drawing.
 class ScreenRenderer final : public FrameRenderer {
 public:
-    // Draws into a window's renderer every frame and presents it.
+    // Draws into a window's renderer and presents what changed.
     ScreenRenderer(SDL_Renderer* windowRenderer, Log& log);
     // Draws into a software surface of the given size, on request.
     ScreenRenderer(int width, int height, Log& log);
     ~ScreenRenderer() override;
 
     void RenderFrame(Runtime& runtime) override;
-    // Makes the next RenderFrame draw (headless renderers skip frames nobody asked for).
+    // Makes the next RenderFrame draw, even a frame that shows nothing new.
     void RequestFrame() override { m_requested = true; }
+    // Frames drawn so far.
+    std::uint64_t GetDrawnFrames() const { return m_drawnFrames; }
     // The last drawn frame, or nothing before the first.
     std::optional<RgbImage> ReadPixels() override;
     // The same as an opaque texture.
@@ -43,6 +48,8 @@ private:
     bool m_ownsRenderer = false;
     bool m_requested = false;
     bool m_drawn = false;
+    std::uint64_t m_drawnFrames = 0;
+    FrameSnapshot m_shown;
     std::unique_ptr<SdlDrawer> m_drawer;
     DrawList m_list;
 };
