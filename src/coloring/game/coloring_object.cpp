@@ -98,7 +98,6 @@ void ColoringObject::SetOriginalTexture() {
     }
     const platform::Texture& source = *m_levelSprite->texture;
     auto texture = std::make_shared<platform::Texture>(source.GetWidth(), source.GetHeight());
-    texture->SetFilterMode(platform::FilterMode::Point);
     texture->SetWrapMode(platform::WrapMode::Clamp);
     texture->SetName(source.GetName());
     ColoringSaveTexture::CopyTexture(source, *texture);

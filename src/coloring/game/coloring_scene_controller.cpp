@@ -13,10 +13,26 @@ void ColoringSceneController::VisitFields(platform::FieldVisitor& v) {
 
 void ColoringSceneController::StartSceneController(Vantor::Core::ISceneStarter& sceneStarter) {
     (void)sceneStarter;
+    Fit();
+}
+
+void ColoringSceneController::UpdateSceneController(float dt) {
+    (void)dt;
+    Fit();
+}
+
+// Only a change of fit touches the scale, so the scene's own scaling stays as it is meanwhile.
+void ColoringSceneController::Fit() {
     const platform::Vector2 screen = GetRuntime()->GetScreenSize();
-    if (screen.y / screen.x <= kSquareRatio && m_gameMainGroup != nullptr) {
-        Vantor::RectTransformExtensions::SetScale(*m_gameMainGroup,
-                                                  platform::Vector2{kSquareScale, kSquareScale});
+    const int square = screen.y / screen.x <= kSquareRatio ? 1 : 0;
+    if (m_gameMainGroup == nullptr || square == m_fittedSquare) {
+        return;
+    }
+    const bool first = m_fittedSquare < 0;
+    m_fittedSquare = square;
+    if (square == 1 || !first) {
+        const float scale = square == 1 ? kSquareScale : 1.0f;
+        Vantor::RectTransformExtensions::SetScale(*m_gameMainGroup, platform::Vector2{scale, scale});
     }
 }
 

@@ -37,6 +37,25 @@ void SetCorners(DrawQuad& quad, const Affine2& toWorld, const Rect& local) {
     quad.corners[3] = toWorld.Apply({local.XMax(), local.YMin()});
 }
 
+// The part of the sprite's uv rectangle that shows in a rectangle of `shown` size at the sprite's own
+// aspect ratio, covering it whole.
+Rect CoverUv(const Rect& uv, Vector2 spriteSize, Vector2 shown, Vector2 pivot) {
+    if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f || shown.x <= 0.0f || shown.y <= 0.0f) {
+        return uv;
+    }
+    const float spriteAspect = spriteSize.x / spriteSize.y;
+    const float shownAspect = shown.x / shown.y;
+    Rect out = uv;
+    if (shownAspect > spriteAspect) {
+        out.height = uv.height * spriteAspect / shownAspect;
+        out.y = uv.y + (uv.height - out.height) * pivot.y;
+    } else {
+        out.width = uv.width * shownAspect / spriteAspect;
+        out.x = uv.x + (uv.width - out.width) * pivot.x;
+    }
+    return out;
+}
+
 void AddImage(const Image& image, const Context& context, DrawList& out) {
     const RectTransform& rt = image.GetRectTransform();
     DrawQuad quad;
@@ -53,6 +72,13 @@ void AddImage(const Image& image, const Context& context, DrawList& out) {
         const float w = static_cast<float>(texture.GetWidth());
         const float h = static_cast<float>(texture.GetHeight());
         uvRect = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
+        if (image.GetFit() == ImageFit::Cover) {
+            const Vector2 scale = rt.GetLossyScale();
+            const Rect r = rt.GetRect();
+            uvRect =
+                CoverUv(uvRect, sprite->rect.Size(),
+                        {r.width * std::fabs(scale.x), r.height * std::fabs(scale.y)}, image.GetFitPivot());
+        }
     }
     quad.uv[0] = {uvRect.XMin(), uvRect.YMin()};
     quad.uv[1] = {uvRect.XMin(), uvRect.YMax()};

@@ -10,6 +10,8 @@ void Image::VisitFields(FieldVisitor& visitor) {
     Field(visitor, "sprite", m_sprite);
     Field(visitor, "color", m_color);
     Field(visitor, "catchesTouches", m_catchesTouches);
+    Field(visitor, "fit", m_fit);
+    Field(visitor, "fitPivot", m_fitPivot);
 }
 
 void Image::SetNativeSize() {
