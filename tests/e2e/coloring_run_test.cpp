@@ -1,13 +1,10 @@
-#include "platform/media/png.hpp"
 #include "platform/media/texture.hpp"
 #include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,18 +19,6 @@ testsupport::GameRun RunScript(const char* script, const fs::path& data, const f
     return testsupport::RunHeadlessGame("--scene Game --script " +
                                         (fs::path(MIRABECK_E2E_DIR) / script).string() + " --data-dir " +
                                         data.string() + " --screenshot-dir " + shots.string());
-}
-
-Texture ReadPng(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    auto decoded = platform::DecodePng(bytes);
-    if (!decoded) {
-        ADD_FAILURE() << path << ": " << decoded.ErrorMessage();
-        return Texture(1, 1);
-    }
-    return std::move(decoded).Value();
 }
 
 // A picture's pixel at fractions of its width and height from the top-left corner, as the scripts name them.
@@ -67,7 +52,7 @@ TEST(ColoringRun, ColoursAPictureGoesHomeAndFindsItAgainNextTime) {
     const testsupport::GameRun first = RunScript("coloring_first_visit.script", data, dir.Path() / "first");
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
-    const Texture artwork = ReadPng(data / "texture0_0.png");
+    const Texture artwork = testsupport::ReadPngFile(data / "texture0_0.png");
     ASSERT_EQ(artwork.GetWidth(), 2000);
     const Color face = At(artwork, 0.5f, 0.4f);
     EXPECT_NEAR(face.r, 0.93f, 0.01f);
@@ -78,7 +63,7 @@ TEST(ColoringRun, ColoursAPictureGoesHomeAndFindsItAgainNextTime) {
     EXPECT_GT(background.g, background.b) << "pencil green";
     EXPECT_LT(background.r, 0.9f);
 
-    const Texture thumb = ReadPng(data / "thumb0_0.png");
+    const Texture thumb = testsupport::ReadPngFile(data / "thumb0_0.png");
     ASSERT_EQ(thumb.GetWidth(), 210);
     EXPECT_NEAR(At(thumb, 0.5f, 0.4f).r, 0.93f, 0.05f);
     EXPECT_NEAR(At(thumb, 0.5f, 0.4f).g, 0.17f, 0.05f);
@@ -86,8 +71,8 @@ TEST(ColoringRun, ColoursAPictureGoesHomeAndFindsItAgainNextTime) {
     const testsupport::GameRun second =
         RunScript("coloring_second_visit.script", data, dir.Path() / "second");
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    const Texture coloured = ReadPng(dir.Path() / "first" / "coloured.png");
-    const Texture reopened = ReadPng(dir.Path() / "second" / "reopened.png");
+    const Texture coloured = testsupport::ReadPngFile(dir.Path() / "first" / "coloured.png");
+    const Texture reopened = testsupport::ReadPngFile(dir.Path() / "second" / "reopened.png");
     const Color shownFace =
         reopened.GetPixel(kPictureLeft + kPictureWidth / 2, kPictureBottom + kPictureHeight * 6 / 10);
     EXPECT_NEAR(shownFace.r, 0.93f, 0.02f);

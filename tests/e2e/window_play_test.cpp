@@ -1,0 +1,198 @@
+#include "platform/core/math.hpp"
+#include "platform/media/texture.hpp"
+#include "testing/game_process.hpp"
+#include "testing/test_runtime.hpp"
+#include "testing/x_server.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+
+// The game in a real window on a virtual X server, driven by scripts and, for resizing, by xdotool.
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Texture;
+
+class WindowPlay : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(m_x.Display().empty()) << m_x.Problem(); }
+
+    fs::path Shots() const { return m_dir.Path() / "shots"; }
+
+    // Writes the script and runs the game on it in a window; `during` runs in the shell meanwhile, with
+    // WINDOW standing for the game window's id.
+    testsupport::GameRun Play(const std::string& scene, const std::string& script,
+                              const std::string& during = "") {
+        const fs::path file = m_dir.Path() / "play.script";
+        std::ofstream(file) << script;
+        std::string game = "GAME --mute --scene " + scene + " --script " + file.string() + " --data-dir " +
+                           (m_dir.Path() / "data").string() + " --screenshot-dir " + Shots().string();
+        std::string helper;
+        if (!during.empty()) {
+            helper =
+                "WINDOW=$(xdotool search --sync --name 'Mirabeck Colouring' | head -n 1); " + during + "; ";
+        }
+        // The display's libraries keep memory to the end on purpose; the leak check would count it.
+        return testsupport::RunShell("export DISPLAY=" + m_x.Display() + " ASAN_OPTIONS=detect_leaks=0; " +
+                                     game + " & game=$!; " + helper + "wait $game");
+    }
+
+    nlohmann::json ReadJson(const char* name) const {
+        std::ifstream in(Shots() / name);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    testsupport::XServer m_x;
+    testsupport::TempDir m_dir;
+};
+
+class WindowIdle : public WindowPlay, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WindowIdle, DrawsAlmostNothingWhileStillAndNothingWhilePaused) {
+    const testsupport::GameRun run = Play(GetParam(), "wait 1.5\n"
+                                                      "dump frames\n"
+                                                      "wait 3\n"
+                                                      "dump frames\n"
+                                                      "pause\n"
+                                                      "wait 1\n"
+                                                      "dump frames\n"
+                                                      "resume\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json dumps = ReadJson("frames.json")["dumps"];
+    ASSERT_EQ(dumps.size(), 3u);
+    const double stillSeconds = dumps[1]["time"].get<double>() - dumps[0]["time"].get<double>();
+    const auto stillFrames = dumps[1]["drawn"].get<int>() - dumps[0]["drawn"].get<int>();
+    EXPECT_GT(stillSeconds, 2.5);
+    EXPECT_LT(stillFrames / stillSeconds, 5.0) << dumps.dump();
+    EXPECT_EQ(dumps[2]["drawn"], dumps[1]["drawn"]) << "drawn while paused: " << dumps.dump();
+    EXPECT_GT(dumps[0]["drawn"].get<int>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, WindowIdle, ::testing::Values("Menu", "LevelSelect", "Game"));
+
+TEST_F(WindowPlay, ADisplayThatDoesNotAnswerEndsTheRunInOneLineNamingIt) {
+    // A display number past any the test servers take.
+    const testsupport::GameRun run = testsupport::RunShell("DISPLAY=:987 timeout 10 GAME --mute --data-dir " +
+                                                           (m_dir.Path() / "d").string());
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find("DISPLAY=:987"), std::string::npos) << run.output;
+}
+
+// The bounding box of the pixels near `colour` inside the top-right third of the picture.
+platform::Rect BoxOf(const Texture& shot, platform::Color colour) {
+    int x0 = shot.GetWidth();
+    int y0 = shot.GetHeight();
+    int x1 = -1;
+    int y1 = -1;
+    for (int y = shot.GetHeight() * 2 / 3; y < shot.GetHeight(); ++y) {
+        for (int x = shot.GetWidth() * 2 / 3; x < shot.GetWidth(); ++x) {
+            const platform::Color c = shot.GetPixel(x, y);
+            if (std::abs(c.r - colour.r) < 0.04f && std::abs(c.g - colour.g) < 0.04f &&
+                std::abs(c.b - colour.b) < 0.04f) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
+            static_cast<float>(y1 - y0 + 1)};
+}
+
+// Resizes the window to landscape two seconds in and back to portrait five seconds in.
+constexpr const char* kResizeAndBack =
+    "sleep 2; xdotool windowsize $WINDOW 1600 900; sleep 3; xdotool windowsize $WINDOW 540 960";
+
+TEST_F(WindowPlay, TheMenuSunStaysRoundInPortraitAndLandscape) {
+    const testsupport::GameRun run =
+        Play("Menu", "wait 1\nshot tall\nwait 3\nshot wide\nwait 3\nshot back\n", kResizeAndBack);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const platform::Color sun{1.0f, 224.0f / 255.0f, 102.0f / 255.0f, 1.0f};
+    for (const char* name : {"tall", "wide", "back"}) {
+        const Texture shot = testsupport::ReadPngFile(Shots() / (std::string(name) + ".png"));
+        const platform::Rect box = BoxOf(shot, sun);
+        EXPECT_GT(box.width, 20.0f) << name << ": no sun";
+        EXPECT_NEAR(box.width / box.height, 1.0f, 0.08f) << name << ": " << box.width << " x " << box.height;
+    }
+    EXPECT_EQ(testsupport::ReadPngFile(Shots() / "wide.png").GetWidth(), 1600);
+    EXPECT_EQ(testsupport::ReadPngFile(Shots() / "back.png").GetWidth(), 540);
+}
+
+// The height of the colouring scene's main group in screenshot pixels, from a tree dump.
+float MainHeight(const nlohmann::json& nodes) {
+    for (const nlohmann::json& node : nodes) {
+        if (node["path"] == "Canvas/Main") {
+            return node["rect"][3].get<float>();
+        }
+        if (const float found = MainHeight(node["children"]); found > 0.0f) {
+            return found;
+        }
+    }
+    return 0.0f;
+}
+
+TEST_F(WindowPlay, TheColouringSceneIsLaidOutAgainAfterAResize) {
+    const testsupport::GameRun run = Play("Game", "wait 4\ndump tree\n", kResizeAndBack);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Landscape 1600 x 900: the 1920-unit main group at the squarer screens' 0.8, in a canvas of 900 / 1920.
+    EXPECT_NEAR(MainHeight(ReadJson("tree.json")["nodes"]), 1920.0f * 0.8f * 900.0f / 1920.0f, 2.0f);
+}
+
+TEST_F(WindowPlay, AFreshAndAReloadedPictureShowTheSameFillAlike) {
+    const testsupport::GameRun run = Play("Game", "wait 0.5\n"
+                                                  "tap @Picture 0.5 0.4\n"
+                                                  "wait 0.5\n"
+                                                  "shot fresh\n"
+                                                  "tap @Home\n"
+                                                  "wait 1\n"
+                                                  "expect-scene LevelSelect\n"
+                                                  "tap @Page1/Slot1\n"
+                                                  "wait 1\n"
+                                                  "expect-scene Game\n"
+                                                  "shot reloaded\n"
+                                                  "dump tree\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Texture fresh = testsupport::ReadPngFile(Shots() / "fresh.png");
+    const Texture reloaded = testsupport::ReadPngFile(Shots() / "reloaded.png");
+    ASSERT_EQ(fresh.GetWidth(), reloaded.GetWidth());
+    const nlohmann::json tree = ReadJson("tree.json");
+    // The picture's on-screen rectangle, read from the second visit's tree.
+    const std::function<nlohmann::json(const nlohmann::json&)> find = [&](const nlohmann::json& nodes) {
+        for (const nlohmann::json& node : nodes) {
+            const std::string path = node["path"];
+            if (path.ends_with("/Picture")) {
+                return node["rect"];
+            }
+            if (nlohmann::json found = find(node["children"]); !found.is_null()) {
+                return found;
+            }
+        }
+        return nlohmann::json();
+    };
+    const nlohmann::json rect = find(tree["nodes"]);
+    ASSERT_FALSE(rect.is_null());
+    const int left = static_cast<int>(rect[0].get<float>()) + 2;
+    const int right = static_cast<int>(rect[0].get<float>() + rect[2].get<float>()) - 2;
+    const int top = fresh.GetHeight() - static_cast<int>(rect[1].get<float>()) - 2;
+    const int bottom = fresh.GetHeight() - static_cast<int>(rect[1].get<float>() + rect[3].get<float>()) + 2;
+    ASSERT_GT(right - left, 50);
+    float worst = 0.0f;
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            const platform::Color a = fresh.GetPixel(x, y);
+            const platform::Color b = reloaded.GetPixel(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(worst, 2.0f / 255.0f);
+}
+
+} // namespace
