@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"--script FIXTURE/bad.script", 2, "line 2: expected \"tap POINT\""},
                       ExitCase{"--script FIXTURE/wrong-scene.script", 1, "expected scene \"Game\""},
                       ExitCase{"--scene Broken", 3, "NoSuchComponent"},
-                      ExitCase{"--scene Missing --frames 1", 3, "Missing"}),
+                      ExitCase{"--scene Missing --frames 1", 3, "Missing"},
+                      ExitCase{"--screen 1080x1920junk", 2, "each from 64 to 8192"},
+                      ExitCase{"--screen 1080x", 2, "WIDTHxHEIGHT"},
+                      ExitCase{"--screen 63x1920", 2, "WIDTHxHEIGHT"},
+                      ExitCase{"--no-such-option", 2, "no-such-option"}),
     [](const auto& p) { return "Run" + std::to_string(p.index); });
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "platform/ui/pointer_events.hpp"
 #include "testing/test_runtime.hpp"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace app {
 namespace {
@@ -93,6 +95,31 @@ TEST_F(ScriptRun, KeyPauseShotAndDump) {
     EXPECT_TRUE(std::filesystem::exists(out.Path() / "first.png"));
     ASSERT_TRUE(std::filesystem::exists(out.Path() / "tree.json"));
     EXPECT_FALSE(runtime->IsPaused());
+}
+
+TEST_F(ScriptRun, AWaitLastsItsSecondsWhateverTheFramesTakeAndFrameDumpsAddUp) {
+    auto parsed = ParseScript("wait 0.5\ndump frames\nwait 1\ndump frames");
+    std::uint64_t drawn = 0;
+    ScriptRunner runner(std::move(parsed).Value(), runtime.Get(), nullptr, out.Path(), [&] { return drawn; });
+    // Frames at the display's pace, then the slow steps of an idle window.
+    float elapsed = 0.0f;
+    for (int frame = 0; runner.BeforeFrame(frame < 12 ? 1.0f / 60.0f : 0.1f) == ScriptStatus::Running;
+         ++frame) {
+        const float dt = frame < 12 ? 1.0f / 60.0f : 0.1f;
+        runtime->Step(dt);
+        elapsed += dt;
+        drawn += frame < 12 ? 1 : 0;
+        ASSERT_LT(frame, 100);
+    }
+    EXPECT_NEAR(elapsed, 1.5f, 0.06f);
+    std::ifstream in(out.Path() / "frames.json");
+    const auto dumps = nlohmann::json::parse(in)["dumps"];
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["line"], 2);
+    EXPECT_NEAR(dumps[0]["time"].get<double>(), 0.5, 0.06);
+    EXPECT_EQ(dumps[0]["drawn"], 12);
+    EXPECT_NEAR(dumps[1]["time"].get<double>(), 1.5, 0.06);
+    EXPECT_EQ(dumps[1]["frames"], runtime->GetFrameCount());
 }
 
 TEST_F(ScriptRun, KeysGoDownByTheirNames) {

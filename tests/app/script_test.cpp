@@ -18,10 +18,11 @@ TEST(Script, ParsesEveryCommandWithPixelAndNodePoints) {
                                     "resume\n"
                                     "shot menu\n"
                                     "dump tree\n"
-                                    "expect-scene Game\n");
+                                    "expect-scene Game\n"
+                                    "dump frames\n");
     ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
     const auto& c = parsed.Value();
-    ASSERT_EQ(c.size(), 12u);
+    ASSERT_EQ(c.size(), 13u);
     EXPECT_EQ(c[0].kind, CommandKind::Wait);
     EXPECT_FLOAT_EQ(c[0].numbers[0], 0.5f);
     EXPECT_EQ(c[1].points[0].pixel, (platform::Vector2{540, 1200}));
@@ -43,6 +44,7 @@ TEST(Script, ParsesEveryCommandWithPixelAndNodePoints) {
     EXPECT_EQ(c[9].text, "menu");
     EXPECT_EQ(c[10].kind, CommandKind::DumpTree);
     EXPECT_EQ(c[11].text, "Game");
+    EXPECT_EQ(c[12].kind, CommandKind::DumpFrames);
 }
 
 struct BadLine {

@@ -63,7 +63,7 @@ TEST(UiElements, EachComponentListsTheSceneFileKeysInOrder) {
          {"referenceResolution", "matchMode", "match"}},
         {"Image",
          [](Node& n) -> Component& { return n.AddComponent<Image>(); },
-         {"sprite", "color", "catchesTouches"}},
+         {"sprite", "color", "catchesTouches", "fit", "fitPivot"}},
         {"Text",
          [](Node& n) -> Component& { return n.AddComponent<Text>(); },
          {"text", "color", "size", "alignment"}},
