@@ -2,6 +2,9 @@
 // the fill of the largest area (the background), the undo record and the upload mark; then the same with
 // the frame that shows it drawn (the texture uploaded to the software renderer); and leaving the picture
 // (artwork and thumbnail written). Each against memset of the picture's bytes in the same run (x_memset).
+// A tap on a small area (the cat's face) with the upload of the frame that shows it is timed twice, with
+// only the rows the fill changed uploaded and with the whole picture uploaded; its frame is drawn onto a
+// small surface, so that the upload is what the drawing costs.
 
 #include "app/components.hpp"
 #include "coloring/game/coloring_level.hpp"
@@ -26,15 +29,16 @@
 namespace Mirabeck::Coloring::Bench {
 namespace {
 
-// The colouring scene headless at 1080 x 1920 on a data folder of its own.
+// The colouring scene headless at 1080 x 1920 on a data folder of its own, drawn onto a surface of the
+// given size (the top-left part of the screen).
 class Scene {
 public:
-    Scene()
+    Scene(const std::string& name, int surfaceWidth, int surfaceHeight)
         : m_data(std::filesystem::temp_directory_path() /
-                 ("mirabeck-tap-bench-" + std::to_string(::getpid()))),
+                 ("mirabeck-tap-bench-" + name + "-" + std::to_string(::getpid()))),
           m_runtime(platform::RuntimeOptions{
               MIRABECK_ASSETS_DIR, m_data, {1080.0f, 1920.0f}, 1, m_data / "Pictures"}),
-          m_renderer(1080, 1920, m_runtime.GetLog()) {
+          m_renderer(surfaceWidth, surfaceHeight, m_runtime.GetLog()) {
         app::RegisterGameComponents(m_runtime.GetRegistry());
         m_runtime.SetFrameRenderer(&m_renderer);
         (void)m_runtime.LoadScene("Game");
@@ -53,10 +57,17 @@ public:
         Picture().GetRectTransform().GetWorldCorners(corners);
         return corners[1] + (corners[3] - corners[1]) * 0.05f;
     }
+    // The cat's face, a small area in the middle of the picture.
+    platform::Vector2 FacePoint() {
+        platform::Vector2 corners[4];
+        Picture().GetRectTransform().GetWorldCorners(corners);
+        return corners[1] + platform::Vector2::Scale(corners[3] - corners[1], {0.5f, 0.4f});
+    }
     // Alternates between the first two swatches so that every tap repaints the area.
-    void Tap(int i) {
+    void Tap(int i) { TapAt(i, BackgroundPoint()); }
+    void TapAt(int i, platform::Vector2 point) {
         Level().GetColorPicker()->CheckColor(i % 2 == 0 ? "1" : "2");
-        Picture().OnTap(BackgroundPoint());
+        Picture().OnTap(point);
     }
     void DrawFrame() {
         m_renderer.RequestFrame();
@@ -70,7 +81,12 @@ private:
 };
 
 Scene& TheScene() {
-    static Scene scene;
+    static Scene scene("full", 1080, 1920);
+    return scene;
+}
+
+Scene& TheSmallSurfaceScene() {
+    static Scene scene("small", 108, 192);
     return scene;
 }
 
@@ -113,6 +129,24 @@ void DrawFrameWithoutTap(benchmark::State& state) {
     Run(state, [](int) { TheScene().DrawFrame(); });
 }
 
+void TapFaceAndUploadTheChangedRows(benchmark::State& state) {
+    Run(state, [](int i) {
+        Scene& scene = TheSmallSurfaceScene();
+        scene.TapAt(i, scene.FacePoint());
+        scene.DrawFrame();
+    });
+}
+
+// As every tap did before: the whole picture marked for upload.
+void TapFaceAndUploadTheWholePicture(benchmark::State& state) {
+    Run(state, [](int i) {
+        Scene& scene = TheSmallSurfaceScene();
+        scene.TapAt(i, scene.FacePoint());
+        scene.Picture().GetTexture()->Apply();
+        scene.DrawFrame();
+    });
+}
+
 void LeavePicture(benchmark::State& state) {
     Run(state, [](int) { TheScene().Picture().OnSaveTexture(); });
 }
@@ -121,6 +155,8 @@ BENCHMARK(MemsetPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(TapLargestArea)->Unit(benchmark::kMillisecond);
 BENCHMARK(TapLargestAreaAndDrawTheFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawFrameWithoutTap)->Unit(benchmark::kMillisecond);
+BENCHMARK(TapFaceAndUploadTheChangedRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(TapFaceAndUploadTheWholePicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(LeavePicture)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -72,6 +72,8 @@ void ColoringFill::SetLineArt(const platform::Texture& lineArt) {
 
 bool ColoringFill::Fill(platform::Texture& texture, int x, int y, platform::Color color,
                         TextureType colorTexture) {
+    m_paintedFirst = 1;
+    m_paintedLast = 0;
     if (texture.GetWidth() != m_width || texture.GetHeight() != m_height || x < 0 || x >= m_width || y < 0 ||
         y >= m_height) {
         return false;
@@ -95,6 +97,15 @@ bool ColoringFill::Fill(platform::Texture& texture, int x, int y, platform::Colo
     return false;
 }
 
+platform::Texture::Rows ColoringFill::GetChangedRows() const {
+    if (m_paintedFirst > m_paintedLast || m_width <= 0) {
+        return {};
+    }
+    const auto width = static_cast<std::size_t>(m_width);
+    const int first = static_cast<int>(m_paintedFirst / width);
+    return {first, static_cast<int>(m_paintedLast / width) - first + 1};
+}
+
 void ColoringFill::NextStamp() {
     if (++m_stamp == kOutline) {
         std::replace_if(
@@ -116,6 +127,7 @@ bool ColoringFill::FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color) 
         m_width, m_height, start, m_segments, [this](std::size_t index) { return IsFillable(index); },
         [&](std::size_t index) {
             m_cells[index] = m_stamp;
+            MarkPainted(index);
             changed |= Write(pixels + index * 4, color.r, color.g, color.b, color.a);
         });
     return changed;
@@ -154,7 +166,10 @@ bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseCol
             m_cells[index] = m_stamp;
             return true;
         },
-        [&](std::size_t index) { changed |= choose(pixels + index * 4); });
+        [&](std::size_t index) {
+            MarkPainted(index);
+            changed |= choose(pixels + index * 4);
+        });
     return changed;
 }
 

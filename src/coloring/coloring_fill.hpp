@@ -6,6 +6,7 @@
 #include "platform/core/random.hpp"
 #include "platform/media/texture.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,8 @@ public:
     // Returns whether a pixel changed. Does nothing when the seed lies outside the texture or on an
     // outline, or the style is unknown.
     bool Fill(platform::Texture& texture, int x, int y, platform::Color color, TextureType colorTexture);
+    // The rows the last fill painted (none when it painted nothing), for uploading only those.
+    platform::Texture::Rows GetChangedRows() const;
 
 private:
     struct Rgba {
@@ -54,6 +57,10 @@ private:
     bool FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color);
     bool FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color);
     template <class ChooseColor> bool FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose);
+    void MarkPainted(std::size_t index) {
+        m_paintedFirst = std::min(m_paintedFirst, index);
+        m_paintedLast = std::max(m_paintedLast, index);
+    }
 
     GeneratorSource m_newGenerator;
     // Converts colours to bytes exactly as the texture's own writes round them.
@@ -66,6 +73,9 @@ private:
     std::uint8_t m_stamp = 0;
     std::vector<Point> m_points;
     std::vector<FillTraversal::Segment> m_segments;
+    // The first and last pixel index the last fill painted; none while first > last.
+    std::size_t m_paintedFirst = 1;
+    std::size_t m_paintedLast = 0;
 };
 
 } // namespace Mirabeck::Coloring

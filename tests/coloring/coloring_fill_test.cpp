@@ -1,6 +1,7 @@
 #include "coloring/coloring_fill.hpp"
 #include "line_art.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -71,6 +72,26 @@ TEST_P(PaintedSet, PaintsExactlyTheLightAreaOfTheSeed) {
     EXPECT_EQ(fill.Fill(texture, paintCase.x, paintCase.y, kBlue, style),
               paintCase.expected != paintCase.picture);
     EXPECT_EQ(ToArt(texture, kBlue), paintCase.expected);
+
+    // The rows it reports for upload hold every painted pixel, and at most a row more on either side.
+    const int height = static_cast<int>(paintCase.expected.size());
+    int first = height;
+    int end = 0;
+    for (int i = 0; i < height; ++i) {
+        if (paintCase.expected[i].find('*') != std::string::npos) {
+            first = std::min(first, height - 1 - i);
+            end = std::max(end, height - i);
+        }
+    }
+    const platform::Texture::Rows rows = fill.GetChangedRows();
+    if (end == 0) {
+        EXPECT_EQ(rows.count, 0);
+        return;
+    }
+    EXPECT_LE(rows.first, first);
+    EXPECT_GE(rows.first + rows.count, end);
+    EXPECT_GE(rows.first, first - 1);
+    EXPECT_LE(rows.first + rows.count, end + 1);
 }
 
 std::string CaseName(const testing::TestParamInfo<PaintedSet::ParamType>& info) {

@@ -134,7 +134,7 @@ void ColoringObject::OnTap(platform::Vector2 pos) {
         return;
     }
     m_undoController.AddStep(pixel.x, pixel.y, previous, color, style);
-    m_texture->Apply();
+    m_texture->ApplyRows(m_fillLogic.GetChangedRows());
     m_controller->OnPlaySound("fill");
 }
 

@@ -113,4 +113,11 @@ Color Texture::Sample(float u, float v) const {
     return m_filterMode == FilterMode::Bilinear ? GetPixelBilinear(u, v) : GetPixelNearest(u, v);
 }
 
+void Texture::ApplyRows(Rows rows) {
+    const int first = std::clamp(rows.first, 0, m_height);
+    const int end = std::clamp(rows.first + std::max(rows.count, 0), first, m_height);
+    m_appliedRows = {first, end - first};
+    ++m_version;
+}
+
 } // namespace platform

@@ -47,8 +47,19 @@ public:
     WrapMode GetWrapMode() const { return m_wrapMode; }
     void SetWrapMode(WrapMode mode) { m_wrapMode = mode; }
 
-    void Apply() { ++m_version; }
+    // Rows [first, first + count) of a texture, from the bottom.
+    struct Rows {
+        int first = 0;
+        int count = 0;
+    };
+
+    void Apply() { ApplyRows({0, m_height}); }
+    // Marks only these rows as changed since the previous version, so a renderer that uploaded that one
+    // uploads only them (a fill of one area of a large picture).
+    void ApplyRows(Rows rows);
     std::uint64_t GetVersion() const { return m_version; }
+    // The rows the latest version changed.
+    Rows GetAppliedRows() const { return m_appliedRows; }
 
     const std::string& GetName() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
@@ -63,6 +74,7 @@ private:
     FilterMode m_filterMode = FilterMode::Bilinear;
     WrapMode m_wrapMode = WrapMode::Clamp;
     std::uint64_t m_version = 0;
+    Rows m_appliedRows;
     std::string m_name;
 };
 

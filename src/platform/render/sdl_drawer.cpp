@@ -150,11 +150,22 @@ SDL_Texture* SdlDrawer::Upload(const DrawQuad& quad) {
                                                    ? SDL_ScaleModeNearest
                                                    : SDL_ScaleModeLinear);
     }
-    if (stale || cached.version != quad.texture->GetVersion()) {
-        // Rows go up as stored; the quads' texture coordinates are flipped to match instead.
-        SDL_UpdateTexture(cached.handle, nullptr, quad.texture->GetRawData().data(),
-                          quad.texture->GetWidth() * 4);
-        cached.version = quad.texture->GetVersion();
+    const std::uint64_t version = quad.texture->GetVersion();
+    if (stale || cached.version != version) {
+        // Rows go up as stored; the quads' texture coordinates are flipped to match instead. The version
+        // right after the uploaded one says which rows changed; after a longer gap everything goes up.
+        const int width = quad.texture->GetWidth();
+        const Texture::Rows rows = !stale && cached.version + 1 == version
+                                       ? quad.texture->GetAppliedRows()
+                                       : Texture::Rows{0, quad.texture->GetHeight()};
+        if (rows.count > 0) {
+            const SDL_Rect area{0, rows.first, width, rows.count};
+            SDL_UpdateTexture(cached.handle, rows.count == quad.texture->GetHeight() ? nullptr : &area,
+                              quad.texture->GetRawData().data() +
+                                  static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(width) * 4,
+                              width * 4);
+        }
+        cached.version = version;
     }
     return cached.handle;
 }

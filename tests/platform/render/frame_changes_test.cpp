@@ -4,6 +4,7 @@
 #include "platform/media/texture.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "platform/render/screen_renderer.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -144,6 +146,79 @@ INSTANTIATE_TEST_SUITE_P(
                },
                false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Rows written and applied as a range reach the screen; so does everything after an Apply of the whole,
+// and after versions the renderer never saw. Bands of four rows are painted and looked at in their middle,
+// as the software rasteriser may place a texel a pixel off.
+TEST(PartialUpload, TheAppliedRowsReachTheScreenAndAGapUploadsEverything) {
+    testsupport::TestRuntime runtime(testsupport::FixturePath("render"), {40, 40});
+    Node& canvas = runtime->CreateNode("Canvas");
+    canvas.AddComponent<Canvas>();
+    Node& node = canvas.CreateChild("Picture");
+    node.GetRectTransform().SetSizeDelta({40, 40});
+    auto sprite = SpriteOf(40, 40);
+    Texture& texture = *sprite->texture;
+    texture.SetFilterMode(FilterMode::Point);
+    auto paintBand = [&](int first, Color c) {
+        for (int y = first; y < first + 4; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                texture.SetPixel(x, y, c);
+            }
+        }
+    };
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    for (int band = 0; band < 40; band += 4) {
+        paintBand(band, Color::White());
+    }
+    texture.Apply();
+    node.AddComponent<Image>().SetSprite(sprite);
+    ScreenRenderer renderer(40, 40, runtime->GetLog());
+    runtime->SetFrameRenderer(&renderer);
+    auto draw = [&] {
+        renderer.RequestFrame();
+        runtime.Step(1);
+        return *renderer.ReadScreen();
+    };
+    auto middle = [](const Texture& screen, int band) { return screen.GetPixel(20, band + 2); };
+    draw();
+
+    paintBand(8, red);
+    texture.ApplyRows({8, 4});
+    Texture shown = draw();
+    EXPECT_EQ(middle(shown, 8), red);
+    EXPECT_EQ(middle(shown, 16), Color::White());
+
+    // Written before, but not in the range applied: a band outside it is not uploaded again.
+    paintBand(28, blue);
+    paintBand(0, blue);
+    texture.ApplyRows({0, 4});
+    shown = draw();
+    EXPECT_EQ(middle(shown, 0), blue);
+    EXPECT_EQ(middle(shown, 28), Color::White());
+
+    // Two versions since the last upload: the rows of the latest do not tell all, so all goes up.
+    texture.Apply();
+    paintBand(16, red);
+    texture.ApplyRows({16, 4});
+    shown = draw();
+    EXPECT_EQ(middle(shown, 28), blue);
+    EXPECT_EQ(middle(shown, 16), red);
+    EXPECT_EQ(middle(shown, 8), red);
+}
+
+TEST(PartialUpload, AppliedRowsAreKeptInsideTheTexture) {
+    Texture texture(4, 10);
+    const std::pair<Texture::Rows, Texture::Rows> cases[] = {
+        {{2, 3}, {2, 3}}, {{-2, 5}, {0, 3}}, {{8, 5}, {8, 2}}, {{12, 1}, {10, 0}}, {{3, -1}, {3, 0}}};
+    for (const auto& [asked, kept] : cases) {
+        const std::uint64_t before = texture.GetVersion();
+        texture.ApplyRows(asked);
+        EXPECT_EQ(texture.GetVersion(), before + 1);
+        EXPECT_EQ(texture.GetAppliedRows().first, kept.first) << asked.first << "+" << asked.count;
+        EXPECT_EQ(texture.GetAppliedRows().count, kept.count) << asked.first << "+" << asked.count;
+    }
+}
 
 } // namespace
 } // namespace platform
