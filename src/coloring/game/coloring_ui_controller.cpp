@@ -7,6 +7,8 @@
 #include "platform/core/fields.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/ui/input.hpp"
 #include "ui/gesture_handler.hpp"
 
 namespace Mirabeck::Coloring {
@@ -40,6 +42,18 @@ void ColoringUIController::Bind(platform::RectTransform* button, void (ColoringU
     // A scene may leave a button out (the shipped scene has no way to the sticker scene yet).
     if (button != nullptr) {
         m_buttonHandlers.push_back(BindButton(button->GetNode(), [this, handler] { (this->*handler)(); }));
+    }
+}
+
+void ColoringUIController::UpdateUIController(float dt) {
+    m_tweener.Update(dt);
+    if (!GetRuntime()->GetInput().GetKeyDown(platform::Key::Escape)) {
+        return;
+    }
+    if (IsPopupShown()) {
+        PressPopupNo();
+    } else if (m_homeButton != nullptr) {
+        Home();
     }
 }
 

@@ -30,7 +30,8 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
 
     void InitUIController(ColoringLevel& controller);
-    void UpdateUIController(float dt) { m_tweener.Update(dt); }
+    // Escape (a phone's back key) acts as the home button, or as "no" while the reset question is open.
+    void UpdateUIController(float dt);
 
     void Home();
     void ToSticker();

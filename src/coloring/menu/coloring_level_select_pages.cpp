@@ -12,6 +12,7 @@
 #include "platform/media/sprite.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/input.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/gesture_handler.hpp"
 
@@ -131,6 +132,13 @@ void ColoringLevelSelectPages::NextPage() {
 
 void ColoringLevelSelectPages::PrevPage() {
     ButtonPress(*m_prev);
+}
+
+void ColoringLevelSelectPages::UpdatePages(float dt) {
+    m_tweener.Update(dt);
+    if (m_home != nullptr && GetRuntime()->GetInput().GetKeyDown(platform::Key::Escape)) {
+        Home();
+    }
 }
 
 void ColoringLevelSelectPages::Home() {

@@ -40,7 +40,8 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
 
     void InitPages(ColoringLevelSelectController& controller);
-    void UpdatePages(float dt) { m_tweener.Update(dt); }
+    // Escape (a phone's back key) acts as the home button.
+    void UpdatePages(float dt);
     void RenderPage();
     void NextPage();
     void PrevPage();

@@ -30,6 +30,7 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     }
     switch (code) {
     case SDLK_ESCAPE:
+    case SDLK_AC_BACK: // a phone's back key
         return Key::Escape;
     case SDLK_SPACE:
         return Key::Space;
