@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -96,7 +98,7 @@ TEST(ColoringRun, AScreenshotFolderThatCannotBeMadeStopsTheRunWhichStillSavesThe
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("script line 4: cannot make the screenshot folder"), std::string::npos)
         << run.output;
-    const Texture artwork = ReadPng(data / "texture0_0.png");
+    const Texture artwork = testsupport::ReadPngFile(data / "texture0_0.png");
     EXPECT_NEAR(At(artwork, 0.5f, 0.4f).r, 0.93f, 0.01f) << "the tapped face, saved at the pause";
 }
 

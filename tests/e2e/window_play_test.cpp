@@ -77,9 +77,11 @@ TEST_P(WindowIdle, DrawsAlmostNothingWhileStillAndNothingWhilePaused) {
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowIdle, ::testing::Values("Menu", "LevelSelect", "Game"));
 
 TEST_F(WindowPlay, ADisplayThatDoesNotAnswerEndsTheRunInOneLineNamingIt) {
-    // A display number past any the test servers take.
-    const testsupport::GameRun run = testsupport::RunShell("DISPLAY=:987 timeout 10 GAME --mute --data-dir " +
-                                                           (m_dir.Path() / "d").string());
+    // A display number past any the test servers take. The desktop bus library keeps memory to the end
+    // on purpose; the leak check would count it.
+    const testsupport::GameRun run =
+        testsupport::RunShell("DISPLAY=:987 ASAN_OPTIONS=detect_leaks=0 timeout 10 GAME --mute --data-dir " +
+                              (m_dir.Path() / "d").string());
     EXPECT_EQ(run.exitCode, 4) << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     EXPECT_NE(run.output.find("DISPLAY=:987"), std::string::npos) << run.output;
