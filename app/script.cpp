@@ -138,19 +138,6 @@ bool IsPlainFileName(std::string_view name) {
     });
 }
 
-// The seconds a command runs for, when it says.
-const float* Duration(const ScriptCommand& command) {
-    switch (command.kind) {
-    case CommandKind::Wait:
-    case CommandKind::Drag:
-        return &command.numbers[0];
-    case CommandKind::Pinch:
-        return &command.numbers[2];
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace
 
 std::optional<platform::Key> ScriptKey(std::string_view name) {
@@ -217,11 +204,6 @@ platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) 
         } else if (command.kind == CommandKind::DumpTree && command.text != "tree") {
             return platform::Error{"line " + std::to_string(number) +
                                    ": expected \"dump tree\" or \"dump frames\""};
-        }
-        if (const float* seconds = Duration(command);
-            seconds != nullptr && *seconds > kLongestScriptSeconds) {
-            return platform::Error{"line " + std::to_string(number) + ": a command takes at most " +
-                                   std::to_string(static_cast<int>(kLongestScriptSeconds)) + " seconds"};
         }
         commands.push_back(std::move(command));
     }

@@ -34,9 +34,6 @@ enum class CommandKind {
     ExpectScene
 };
 
-// The longest time a script command may take, in seconds.
-inline constexpr float kLongestScriptSeconds = 3600.0f;
-
 struct ScriptCommand {
     CommandKind kind = CommandKind::Wait;
     int line = 0;

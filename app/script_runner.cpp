@@ -79,12 +79,14 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, platform::Runtim
 
 // frames.json: {"dumps": [{"line", "time", "frames", "drawn"}, ...]}, one entry per dump so far.
 void ScriptRunner::DumpFrames(int line) {
-    const nlohmann::ordered_json entry{{"line", line},
-                                       {"time", m_runtime.GetTime()},
-                                       {"frames", m_runtime.GetFrameCount()},
-                                       {"drawn", m_drawnFrames ? m_drawnFrames() : 0}};
-    m_frameDumps += (m_frameDumps.empty() ? "" : ",\n ") + entry.dump();
-    std::filesystem::create_directories(m_outputDir);
+    const std::string entry = "{\"line\": " + std::to_string(line) +
+                              ", \"time\": " + std::to_string(m_runtime.GetTime()) +
+                              ", \"frames\": " + std::to_string(m_runtime.GetFrameCount()) +
+                              ", \"drawn\": " + std::to_string(m_drawnFrames ? m_drawnFrames() : 0) + "}";
+    m_frameDumps += (m_frameDumps.empty() ? "" : ",\n ") + entry;
+    if (!MakeOutputDir(line)) {
+        return;
+    }
     const auto path = m_outputDir / "frames.json";
     if (!m_runtime.GetFiles().WriteAllText(path, "{\"dumps\": [" + m_frameDumps + "]}\n").Ok()) {
         Fail(line, "cannot write " + path.string());
