@@ -1,0 +1,163 @@
+#include "app/components.hpp"
+#include "app/script.hpp"
+#include "app/script_runner.hpp"
+#include "coloring/game_data.hpp"
+#include "monetization/rate/rate_persister_data.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/io/files.hpp"
+#include "platform/io/json_record.hpp"
+#include "platform/media/png.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/image.hpp"
+#include "pretend/core/save/ptd_persister_data.hpp"
+#include "testing/test_runtime.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::CommandKind;
+using app::ScriptCommand;
+using platform::Vector2;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+// Steps of the soak: MIRABECK_SOAK_STEPS, else 2,000 (a long run: MIRABECK_SOAK_STEPS=100000).
+int SoakSteps() {
+    const char* steps = std::getenv("MIRABECK_SOAK_STEPS");
+    return steps != nullptr && std::atoi(steps) > 0 ? std::atoi(steps) : 2000;
+}
+
+// Active nodes that show something, the scene's buttons among them, below root.
+void CollectShown(platform::Node& root, std::vector<platform::Node*>& out) {
+    for (std::size_t i = 0; i < root.GetChildCount(); ++i) {
+        platform::Node& child = root.GetChild(i);
+        if (!child.IsActiveInHierarchy()) {
+            continue;
+        }
+        if (child.GetComponent<platform::Image>() != nullptr) {
+            out.push_back(&child);
+        }
+        CollectShown(child, out);
+    }
+}
+
+app::ScriptPoint Pixel(Vector2 p) {
+    app::ScriptPoint point;
+    point.pixel = p;
+    return point;
+}
+
+// One random command: mostly taps on what is shown (so the buttons lead through every scene), else
+// taps and drags anywhere, pinches, waits and pause with resume.
+std::vector<ScriptCommand> NextCommands(platform::Runtime& runtime, platform::Random& random) {
+    const Vector2 screen = runtime.GetScreenSize();
+    auto between = [&](float low, float high) {
+        return low + static_cast<float>(random.NextDouble()) * (high - low);
+    };
+    auto anywhere = [&] { return Vector2{between(0.0f, screen.x), between(0.0f, screen.y)}; };
+    const int roll = random.Range(0, 100);
+    ScriptCommand command;
+    if (roll < 55) {
+        runtime.ApplyScreenLayout();
+        std::vector<platform::Node*> shown;
+        CollectShown(runtime.GetPersistentRoot(), shown);
+        CollectShown(runtime.GetActiveScene()->GetRoot(), shown);
+        command.kind = CommandKind::Tap;
+        if (shown.empty()) {
+            command.points = {Pixel(anywhere())};
+        } else {
+            const platform::Node& node =
+                *shown[static_cast<std::size_t>(random.Range(0, static_cast<int>(shown.size())))];
+            const platform::Rect r = app::ScreenshotRect(node, screen);
+            command.points = {Pixel({r.x + r.width * 0.5f, r.y + r.height * 0.5f})};
+        }
+    } else if (roll < 65) {
+        command.kind = CommandKind::Tap;
+        command.points = {Pixel(anywhere())};
+    } else if (roll < 80) {
+        command.kind = CommandKind::Drag;
+        command.points = {Pixel(anywhere()), Pixel(anywhere())};
+        command.numbers = {between(0.05f, 0.5f)};
+    } else if (roll < 90) {
+        command.kind = CommandKind::Pinch;
+        command.points = {Pixel(anywhere())};
+        command.numbers = {between(10.0f, 900.0f), between(10.0f, 900.0f), between(0.05f, 0.5f)};
+    } else if (roll < 95) {
+        command.kind = CommandKind::Wait;
+        command.numbers = {between(0.05f, 1.0f)};
+    } else {
+        ScriptCommand pause;
+        pause.kind = CommandKind::Pause;
+        ScriptCommand resume;
+        resume.kind = CommandKind::Resume;
+        return {pause, resume};
+    }
+    return {command};
+}
+
+template <class Record> void ExpectLoadsBack(const std::filesystem::path& file) {
+    SCOPED_TRACE(file.string());
+    platform::Files files(file.parent_path());
+    if (!files.Exists(file)) {
+        return;
+    }
+    Record record{};
+    const platform::Result<void> read = platform::FromJson(files.ReadAllText(file).Value(), record);
+    EXPECT_TRUE(read.Ok()) << read.ErrorMessage();
+}
+
+// A seeded stream of random input through the whole game: nothing it does may log an error, and every
+// save and picture it leaves loads back.
+TEST(Soak, RandomInputThroughEverySceneLogsNoErrorAndLeavesFilesThatLoad) {
+    const std::uint64_t seed = 21;
+    testsupport::TempDir data;
+    platform::RuntimeOptions options;
+    options.assetsDir = testsupport::BuiltAssetsPath();
+    options.dataDir = data.Path();
+    options.picturesDir = data.Path() / "Pictures";
+    options.seed = seed;
+    platform::Runtime runtime(options);
+    app::RegisterGameComponents(runtime.GetRegistry());
+    ASSERT_TRUE(runtime.LoadScene("Menu").Ok());
+    platform::Random random(seed);
+    std::vector<std::string> scenes;
+    for (int step = 0, steps = SoakSteps(); step < steps; ++step) {
+        app::ScriptRunner runner(
+            NextCommands(runtime, random), runtime, [] { return std::nullopt; }, data.Path());
+        for (app::ScriptStatus status = runner.BeforeFrame(kDt); status == app::ScriptStatus::Running;
+             status = runner.BeforeFrame(kDt)) {
+            runtime.Step(kDt);
+        }
+        runtime.Step(kDt);
+        const std::string& scene = runtime.GetActiveScene()->GetName();
+        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
+            scenes.push_back(scene);
+        }
+        ASSERT_FALSE(runtime.GetLog().HasErrors()) << "step " << step;
+    }
+    runtime.SetPaused(true);
+    EXPECT_FALSE(runtime.GetLog().HasErrors());
+    EXPECT_GE(scenes.size(), 3u) << "the soak should reach the menu, the level select and a picture";
+
+    ExpectLoadsBack<Mirabeck::Coloring::GameData>(data.Path() / "coloring.txt");
+    ExpectLoadsBack<Vantor::Pretend::PtdPersisterData>(data.Path() / "ptddata.txt");
+    ExpectLoadsBack<Vantor::Pretend::RatePersisterData>(data.Path() / "ratedata.txt");
+    platform::Files files(data.Path());
+    for (const std::filesystem::path& file : testsupport::FilesIn(data.Path())) {
+        if (file.extension() == ".png") {
+            SCOPED_TRACE(file.string());
+            const auto bytes = files.ReadAllBytes(file);
+            ASSERT_TRUE(bytes.Ok());
+            EXPECT_TRUE(platform::DecodePng(bytes.Value()).Ok());
+        }
+    }
+}
+
+} // namespace
