@@ -55,11 +55,14 @@ Result<std::vector<std::uint8_t>> Resources::ReadFile(std::string_view path,
 template <class T, class Load>
 Result<std::shared_ptr<T>> Resources::Cached(Cache<T>& cache, std::string_view path, Load load) {
     if (auto it = cache.byPath.find(path); it != cache.byPath.end()) {
-        return it->second;
+        if (std::shared_ptr<T> held = it->second.lock()) {
+            return held;
+        }
     }
     Result<std::shared_ptr<T>> loaded = load();
     if (loaded) {
-        cache.byPath.emplace(std::string(path), loaded.Value());
+        std::erase_if(cache.byPath, [](const auto& entry) { return entry.second.expired(); });
+        cache.byPath.insert_or_assign(std::string(path), loaded.Value());
     }
     return loaded;
 }
@@ -159,7 +162,7 @@ std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllAudioClips(std::string
 std::string Resources::PathOf(const void* resource) const {
     auto find = [resource](const auto& cache) -> const std::string* {
         for (const auto& [path, value] : cache.byPath) {
-            if (value.get() == resource) {
+            if (value.lock().get() == resource) {
                 return &path;
             }
         }

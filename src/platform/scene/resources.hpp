@@ -18,8 +18,9 @@ class Sprite;
 class Texture;
 
 // Sprites, textures and audio clips from assetsDir/resources by path without extension ("ui/home",
-// "audio/sfx/pop"). PNG files give textures and sprites, WAV files clips. Everything loaded is kept for
-// the run, so a second request gives the same object.
+// "audio/sfx/pop"). PNG files give textures and sprites, WAV files clips. A second request gives the same
+// object while the first is still held; once nothing holds it (the scene that showed a picture has ended)
+// its memory goes, and a later request reads the file again.
 class Resources {
 public:
     Resources(const Files& files, std::filesystem::path resourcesDir);
@@ -41,7 +42,7 @@ public:
     std::string PathOf(const void* resource) const;
 
 private:
-    template <class T> struct Cache { std::map<std::string, std::shared_ptr<T>, std::less<>> byPath; };
+    template <class T> struct Cache { std::map<std::string, std::weak_ptr<T>, std::less<>> byPath; };
     template <class T, class Load>
     Result<std::shared_ptr<T>> Cached(Cache<T>& cache, std::string_view path, Load load);
     template <class T, class Load>
