@@ -16,7 +16,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct ShippedScene {
     std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("scene-bench-" + std::to_string(getpid()));
-    platform::Runtime runtime{platform::RuntimeOptions{MIRABECK_BENCH_ASSETS, data, {1080, 1920}, 1}};
+    platform::Runtime runtime{
+        platform::RuntimeOptions{MIRABECK_BENCH_ASSETS, data, {1080, 1920}, 1, data / "Pictures"}};
 
     explicit ShippedScene(const char* scene) {
         app::RegisterGameComponents(runtime.GetRegistry());
