@@ -46,9 +46,7 @@ platform::LogLevel ToLogLevel(const std::string& name) {
                              : platform::LogLevel::Warning;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv) {
     app::GameOptions options;
     CLI::App cli{"Mirabeck Colouring: a colouring game for children."};
     cli.set_version_flag("--version", std::string("mirabeck-coloring ") + MIRABECK_VERSION);
@@ -125,9 +123,15 @@ int main(int argc, char** argv) {
     if (*seedOption) {
         options.seed = seed;
     }
-    // Nothing may abort the program: an error the run did not expect ends it with a message and a code.
+    return app::RunGame(options);
+}
+
+} // namespace
+
+// Nothing may abort the program: an error the run did not expect ends it with a message and a code.
+int main(int argc, char** argv) {
     try {
-        return app::RunGame(options);
+        return RunCommandLine(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "stopped by an unexpected error: %s\n", error.what());
     } catch (...) {

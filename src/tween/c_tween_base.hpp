@@ -42,8 +42,8 @@ public:
         return *this;
     }
     CTweenBase& SetLoop(int count, Loop loop = Loop::Restart) { return SetLoop(LoopData(count, loop)); }
-    CTweenBase& SetCompleteCallback(OnCompleteCallback callback) {
-        m_callback = std::move(callback);
+    CTweenBase& SetCompleteCallback(const OnCompleteCallback& callback) {
+        m_callback = callback;
         return *this;
     }
     CTweenBase& Start() {

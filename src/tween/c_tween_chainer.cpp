@@ -62,15 +62,16 @@ CTweenChainer& CTweenChainer::Add(std::span<platform::Node* const> gameObjects) 
     return *this;
 }
 
-void CTweenChainer::PlayOnly(std::span<const TweenPtr> tweens, OnCompleteCallback callback) {
-    m_tweener.Add(TweenChunk(tweens, std::move(callback)));
+void CTweenChainer::PlayOnly(std::span<const TweenPtr> tweens, const OnCompleteCallback& callback) {
+    m_tweener.Add(TweenChunk(tweens, callback));
 }
 
-void CTweenChainer::PlayOnly(std::initializer_list<TweenPtr> tweens, OnCompleteCallback callback) {
-    PlayOnly(std::span<const TweenPtr>(tweens.begin(), tweens.size()), std::move(callback));
+void CTweenChainer::PlayOnly(std::initializer_list<TweenPtr> tweens, const OnCompleteCallback& callback) {
+    PlayOnly(std::span<const TweenPtr>(tweens.begin(), tweens.size()), callback);
 }
 
-bool CTweenChainer::PlayExistingTween(std::span<const std::string> tweenIds, OnCompleteCallback callback) {
+bool CTweenChainer::PlayExistingTween(std::span<const std::string> tweenIds,
+                                      const OnCompleteCallback& callback) {
     std::vector<TweenPtr> collected;
     for (const std::string& id : tweenIds) {
         for (const TweenPtr& tween : m_tweens) {
@@ -82,18 +83,17 @@ bool CTweenChainer::PlayExistingTween(std::span<const std::string> tweenIds, OnC
     if (collected.empty()) {
         return false;
     }
-    m_tweener.Add(TweenChunk(collected, std::move(callback)));
+    m_tweener.Add(TweenChunk(collected, callback));
     return true;
 }
 
 bool CTweenChainer::PlayExistingTween(std::initializer_list<std::string> tweenIds,
-                                      OnCompleteCallback callback) {
-    return PlayExistingTween(std::span<const std::string>(tweenIds.begin(), tweenIds.size()),
-                             std::move(callback));
+                                      const OnCompleteCallback& callback) {
+    return PlayExistingTween(std::span<const std::string>(tweenIds.begin(), tweenIds.size()), callback);
 }
 
-void CTweenChainer::PlayExistingAll(OnCompleteCallback callback) {
-    m_tweener.Add(TweenChunk(m_tweens, std::move(callback)));
+void CTweenChainer::PlayExistingAll(const OnCompleteCallback& callback) {
+    m_tweener.Add(TweenChunk(m_tweens, callback));
 }
 
 bool CTweenChainer::IsTweenPlaying(std::string_view id) const {

@@ -37,14 +37,15 @@ public:
     CTweenChainer& Add(std::span<platform::Node* const> gameObjects);
 
     // One chunk of exactly these tweens, registered or not, started now.
-    void PlayOnly(std::span<const TweenPtr> tweens, OnCompleteCallback callback = {});
-    void PlayOnly(std::initializer_list<TweenPtr> tweens, OnCompleteCallback callback = {});
+    void PlayOnly(std::span<const TweenPtr> tweens, const OnCompleteCallback& callback = {});
+    void PlayOnly(std::initializer_list<TweenPtr> tweens, const OnCompleteCallback& callback = {});
     // One chunk of the registered tweens of these names that are not playing now; false (and no chunk, so
     // the callback never runs) when there are none.
-    bool PlayExistingTween(std::span<const std::string> tweenIds, OnCompleteCallback callback = {});
-    bool PlayExistingTween(std::initializer_list<std::string> tweenIds, OnCompleteCallback callback = {});
+    bool PlayExistingTween(std::span<const std::string> tweenIds, const OnCompleteCallback& callback = {});
+    bool PlayExistingTween(std::initializer_list<std::string> tweenIds,
+                           const OnCompleteCallback& callback = {});
     // One chunk of every registered tween; running ones restart from their current values.
-    void PlayExistingAll(OnCompleteCallback callback = {});
+    void PlayExistingAll(const OnCompleteCallback& callback = {});
     // True while any chunk runs.
     bool Update(float dt) { return m_tweener.UpdateContainer(dt); }
 

@@ -16,8 +16,10 @@ public:
     OnCompleteCallback() = default;
     OnCompleteCallback(std::nullptr_t) {}
 
+    // The requires clause keeps copies and moves of a callback away from this constructor.
     template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, OnCompleteCallback> &&
+             // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
              std::is_invocable_r_v<void, std::remove_cvref_t<F>&>) OnCompleteCallback(F&& f) {
         using Fn = std::remove_cvref_t<F>;
         static_assert(sizeof(Fn) <= kCapacity, "capture less: a completion callback is kept in place");

@@ -6,8 +6,8 @@
 
 namespace Vantor::Tween {
 
-TweenChunk::TweenChunk(std::span<const TweenPtr> tweens, OnCompleteCallback callback)
-    : m_callback(std::move(callback)) {
+TweenChunk::TweenChunk(std::span<const TweenPtr> tweens, const OnCompleteCallback& callback)
+    : m_callback(callback) {
     m_tweens.reserve(tweens.size());
     for (const TweenPtr& tween : tweens) {
         if (tween != nullptr && std::find(m_tweens.begin(), m_tweens.end(), tween) == m_tweens.end()) {

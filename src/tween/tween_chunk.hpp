@@ -17,7 +17,7 @@ using TweenPtr = std::shared_ptr<ITween>;
 class TweenChunk {
 public:
     // Keeps its own list of the tweens, each at most once, in the order given.
-    explicit TweenChunk(std::span<const TweenPtr> tweens, OnCompleteCallback callback = {});
+    explicit TweenChunk(std::span<const TweenPtr> tweens, const OnCompleteCallback& callback = {});
 
     void Start();
     void FastForward();

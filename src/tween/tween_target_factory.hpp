@@ -28,12 +28,10 @@ public:
             return nullptr;
         }
         std::unique_ptr<TweenTarget> target = m_targets[index](go);
-        auto* typed = dynamic_cast<ITweenTarget<T>*>(target.get());
-        if (typed == nullptr) {
+        if (dynamic_cast<ITweenTarget<T>*>(target.get()) == nullptr) {
             return nullptr;
         }
-        target.release();
-        return std::unique_ptr<ITweenTarget<T>>(typed);
+        return std::unique_ptr<ITweenTarget<T>>(dynamic_cast<ITweenTarget<T>*>(target.release()));
     }
 
 private:

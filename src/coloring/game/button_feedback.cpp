@@ -15,12 +15,12 @@ constexpr float kSpringBackSeconds = 0.05f;
 } // namespace
 
 void PlayButtonFeedback(Vantor::Tween::CTweenChainer& tweener, platform::RectTransform& button,
-                        Vantor::Tween::OnCompleteCallback then) {
+                        const Vantor::Tween::OnCompleteCallback& then) {
     Vantor::RectTransformExtensions::SetScale(button, {kPressedScale, kPressedScale});
     auto springBack = std::make_shared<Vantor::Tween::CTweenScale>(
         "tw_touch", button.GetNode(), platform::Vector2{1.0f, 1.0f}, kSpringBackSeconds, 0.0f,
         Vantor::Tween::Easing::Linear);
-    tweener.PlayOnly({springBack}, std::move(then));
+    tweener.PlayOnly({springBack}, then);
 }
 
 } // namespace Mirabeck::Coloring

@@ -15,6 +15,6 @@ namespace Mirabeck::Coloring {
 // springs back to full size over 0.05 s (the scale tween "tw_touch", linear) through its screen's chainer;
 // `then` runs once it has.
 void PlayButtonFeedback(Vantor::Tween::CTweenChainer& tweener, platform::RectTransform& button,
-                        Vantor::Tween::OnCompleteCallback then = {});
+                        const Vantor::Tween::OnCompleteCallback& then = {});
 
 } // namespace Mirabeck::Coloring

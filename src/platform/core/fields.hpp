@@ -142,9 +142,7 @@ template <class T> void Field(FieldVisitor& visitor, std::string_view name, T& v
             visitor.VisitEnum(name, raw, {});
         }
         value = static_cast<T>(raw);
-    } else if constexpr (std::is_same_v<T, Node*>) {
-        visitor.Visit(name, value);
-    } else if constexpr (std::is_pointer_v<T>) {
+    } else if constexpr (std::is_pointer_v<T> && !std::is_same_v<T, Node*>) {
         detail::TypedComponentRef<std::remove_pointer_t<T>> ref(value);
         visitor.Visit(name, ref);
     } else if constexpr (detail::IsVector<T>::value) {

@@ -91,8 +91,8 @@ void SyncFolder(FileSystemCalls& calls, const fs::path& folder) {
 
 } // namespace
 
-Files::Files(fs::path persistentDataPath, FileSystemCalls& calls)
-    : m_dataPath(std::move(persistentDataPath)), m_calls(&calls) {
+Files::Files(fs::path dataFolder, FileSystemCalls& calls)
+    : m_dataPath(std::move(dataFolder)), m_calls(&calls) {
     std::error_code ignored; // a folder that cannot be made shows up as an error on the first write
     fs::create_directories(m_dataPath, ignored);
 }

@@ -18,8 +18,7 @@ namespace platform {
 class Files {
 public:
     // Creates the folder when it is missing. Writes go through `calls`, which must outlive the object.
-    explicit Files(std::filesystem::path persistentDataPath,
-                   FileSystemCalls& calls = FileSystemCalls::System());
+    explicit Files(std::filesystem::path dataFolder, FileSystemCalls& calls = FileSystemCalls::System());
 
     const std::filesystem::path& GetPersistentDataPath() const { return m_dataPath; }
     // $XDG_DATA_HOME/mirabeck-coloring, else ~/.local/share/mirabeck-coloring.

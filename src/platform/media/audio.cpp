@@ -77,7 +77,7 @@ Result<std::shared_ptr<AudioClip>> AudioClip::DecodeWav(std::span<const std::uin
             if (size > available) {
                 return fail("sample data is truncated");
             }
-            const std::size_t frameBytes = 2u * format.channels;
+            const std::size_t frameBytes = std::size_t{2} * format.channels;
             if (size % frameBytes != 0) {
                 return fail("sample data does not end on a whole frame");
             }

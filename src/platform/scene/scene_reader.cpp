@@ -212,7 +212,7 @@ public:
             reader.ReadFields(*pending.component, reserved);
             const std::string type(pending.component->TypeName());
             for (const std::string& error : reader.GetTrail().GetErrors()) {
-                m_errors.push_back(Prefix(pending.nodePath) + type + "." + error);
+                m_errors.push_back(Prefix(pending.nodePath).append(type).append(".").append(error));
             }
         }
     }

@@ -4,9 +4,8 @@
 #include <array>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace platform {
 
