@@ -9,7 +9,7 @@ std::filesystem::path FindAssets(const std::filesystem::path& executableFolder,
         return {};
     }
     for (const std::filesystem::path& candidate : candidates) {
-        const std::filesystem::path folder = (executableFolder / candidate).lexically_normal();
+        std::filesystem::path folder = (executableFolder / candidate).lexically_normal();
         std::error_code error;
         if (std::filesystem::is_directory(folder / "scenes", error)) {
             return folder;
