@@ -4,6 +4,7 @@
 #include "pretend/core/save/ptd_persister_data.hpp"
 #include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
+#include "testing/tree_dump.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -12,38 +13,7 @@
 
 namespace {
 
-// One node of a "dump tree" file; rect is x, y, width, height in screenshot pixels.
-struct DumpedNode {
-    void VisitFields(platform::FieldVisitor& v) {
-        platform::Field(v, "name", name);
-        platform::Field(v, "path", path);
-        platform::Field(v, "active", active);
-        platform::Field(v, "rect", rect);
-        platform::Field(v, "children", children);
-    }
-    std::string name;
-    std::string path;
-    bool active = false;
-    std::vector<float> rect;
-    std::vector<DumpedNode> children;
-};
-
-struct DumpedTree {
-    void VisitFields(platform::FieldVisitor& v) { platform::Field(v, "nodes", nodes); }
-    std::vector<DumpedNode> nodes;
-};
-
-const DumpedNode* FindNamed(const std::vector<DumpedNode>& nodes, std::string_view name) {
-    for (const DumpedNode& node : nodes) {
-        if (node.name == name) {
-            return &node;
-        }
-        if (const DumpedNode* found = FindNamed(node.children, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using testsupport::DumpedNode;
 
 // The built game, headless, in the "Drop" fixture scene, through a script of the fixture's.
 class DropGame : public ::testing::Test {
@@ -60,10 +30,9 @@ protected:
             source.string());
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output.find("error: "), std::string::npos) << run.output;
-        DumpedTree tree;
-        const auto text = platform::Files(shots).ReadAllText("tree.json");
-        EXPECT_TRUE(text.Ok() && platform::FromJson(text.Value(), tree).Ok()) << script;
-        const DumpedNode* found = FindNamed(tree.nodes, node);
+        testsupport::TreeDump tree;
+        EXPECT_TRUE(testsupport::ReadTreeDump(shots / "tree.json", tree)) << script;
+        const DumpedNode* found = tree.FindName(node);
         EXPECT_NE(found, nullptr) << node;
         return found != nullptr ? *found : DumpedNode{};
     }

@@ -5,6 +5,7 @@
 #include "platform/media/png.hpp"
 #include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
+#include "testing/tree_dump.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,44 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One node of a script's tree dump.
-struct DumpedNode {
-    std::string name;
-    std::string path;
-    bool active = false;
-    std::vector<float> rect;
-    std::vector<DumpedNode> children;
+using testsupport::DumpedNode;
 
-    void VisitFields(platform::FieldVisitor& v) {
-        platform::Field(v, "name", name);
-        platform::Field(v, "path", path);
-        platform::Field(v, "active", active);
-        platform::Field(v, "rect", rect);
-        platform::Field(v, "children", children);
-    }
-};
-
-struct Dump {
-    std::vector<DumpedNode> nodes;
-    void VisitFields(platform::FieldVisitor& v) { platform::Field(v, "nodes", nodes); }
-
-    const DumpedNode* Find(std::string_view path) const { return FindIn(nodes, path); }
-
-private:
-    static const DumpedNode* FindIn(const std::vector<DumpedNode>& list, std::string_view path) {
-        for (const DumpedNode& node : list) {
-            if (node.path == path) {
-                return &node;
-            }
-            if (const DumpedNode* found = FindIn(node.children, path)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-};
-
-// The real game with the fixture sticker scene, the colouring scene's sticker button put back.
+// The real game with the shipped sticker scene.
 class StickerFlow : public ::testing::Test {
 protected:
     testsupport::GameRun Play(const char* script, const char* shots) {
@@ -63,11 +29,9 @@ protected:
                                             (dir.Path() / shots).string() + " --script " +
                                             testsupport::FixturePath(fs::path("pretend") / script).string());
     }
-    Dump ReadDump(const char* shots) {
-        Dump dump;
-        const auto text = platform::Files(dir.Path() / shots).ReadAllText("tree.json");
-        EXPECT_TRUE(text.Ok());
-        EXPECT_TRUE(platform::FromJson(text.Value(), dump).Ok());
+    testsupport::TreeDump ReadDump(const char* shots) {
+        testsupport::TreeDump dump;
+        EXPECT_TRUE(testsupport::ReadTreeDump(dir.Path() / shots / "tree.json", dump));
         return dump;
     }
     platform::Texture ReadShot(const char* shots, const char* name) {
@@ -96,12 +60,12 @@ TEST_F(StickerFlow, AColouredPictureReachesThePosterAndItsFirstArrivalIsCelebrat
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(first.output.find("error: "), std::string::npos) << first.output;
 
-    const Dump arrived = ReadDump("first");
-    const DumpedNode* poster = arrived.Find("Canvas/Main/Poster/Picture");
+    const testsupport::TreeDump arrived = ReadDump("first");
+    const DumpedNode* poster = arrived.FindPath("Canvas/Main/Poster/Picture");
     ASSERT_NE(poster, nullptr);
     EXPECT_GT(CountColouredIn(ReadShot("first", "sticker.png"), poster->rect), 2000)
         << "the poster shows the fills, not the clean line art";
-    const DumpedNode* piece = arrived.Find("Canvas/Main/Party/confetti0");
+    const DumpedNode* piece = arrived.FindPath("Canvas/Main/Party/confetti0");
     ASSERT_NE(piece, nullptr);
     EXPECT_TRUE(piece->active) << "the first arrival starts the confetti";
 
@@ -111,8 +75,8 @@ TEST_F(StickerFlow, AColouredPictureReachesThePosterAndItsFirstArrivalIsCelebrat
 
     const testsupport::GameRun second = Play("sticker_second_visit.script", "second");
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    const Dump returned = ReadDump("second");
-    const DumpedNode* again = returned.Find("Canvas/Main/Party/confetti0");
+    const testsupport::TreeDump returned = ReadDump("second");
+    const DumpedNode* again = returned.FindPath("Canvas/Main/Party/confetti0");
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->active) << "a second arrival does not";
     EXPECT_FALSE(fs::exists(dir.Path() / "pictures")) << "no photo was taken";

@@ -2,6 +2,7 @@
 // finds everything where it was left, and a long random play that stays well.
 #include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
+#include "testing/tree_dump.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -23,21 +24,10 @@ json ReadJson(const fs::path& path) {
     return json::parse(in);
 }
 
-// Every node's screen rectangle by path.
-void Collect(const json& node, std::map<std::string, json>& out) {
-    out[node["path"].get<std::string>()] = node["rect"];
-    for (const json& child : node["children"]) {
-        Collect(child, out);
-    }
-}
-
-std::map<std::string, json> Rects(const fs::path& treeFile) {
-    std::map<std::string, json> rects;
-    const json tree = ReadJson(treeFile);
-    for (const json& node : tree["nodes"]) {
-        Collect(node, rects);
-    }
-    return rects;
+testsupport::TreeDump ReadDump(const fs::path& file) {
+    testsupport::TreeDump dump;
+    EXPECT_TRUE(testsupport::ReadTreeDump(file, dump)) << file;
+    return dump;
 }
 
 // The pairs of one saved object of the sticker scene.
@@ -70,11 +60,11 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
     fs::create_directories(dir.Path() / "pictures");
     RunSticker(fs::path(MIRABECK_E2E_DIR) / "sticker_tour.script", dir, "tour");
 
-    const auto rects = Rects(dir.Path() / "tour" / "tree.json");
+    const testsupport::TreeDump tour = ReadDump(dir.Path() / "tour" / "tree.json");
     for (const char* path :
          {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny", "Canvas/Main/Poster/Picture/Duck",
           "Canvas/Main/Drawer/StickerPanel/Tray/Bear", "Canvas/Main/Basket/Apple1"}) {
-        EXPECT_TRUE(rects.count(path)) << path;
+        EXPECT_NE(tour.FindPath(path), nullptr) << path;
     }
     const json saves = ReadJson(dir.Path() / "data" / "ptddata.txt");
     EXPECT_EQ(Record(saves, "Cat")["parent"], "Shelf");
@@ -91,12 +81,14 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
     testsupport::TempDir scripts;
     scripts.Write("visit.script", "wait 0.5\ndump tree\n");
     RunSticker(scripts.Path() / "visit.script", dir, "again");
-    const auto again = Rects(dir.Path() / "again" / "tree.json");
+    const testsupport::TreeDump again = ReadDump(dir.Path() / "again" / "tree.json");
     for (const char* path : {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny",
                              "Canvas/Main/Poster/Picture/Duck", "Canvas/Main/Basket/Apple1"}) {
-        ASSERT_TRUE(again.count(path)) << path;
+        const testsupport::DumpedNode* before = tour.FindPath(path);
+        const testsupport::DumpedNode* after = again.FindPath(path);
+        ASSERT_TRUE(before != nullptr && after != nullptr) << path;
         for (int i = 0; i < 2; ++i) {
-            EXPECT_NEAR(again.at(path)[i].get<float>(), rects.at(path)[i].get<float>(), 1.0f) << path;
+            EXPECT_NEAR(after->rect[i], before->rect[i], 1.0f) << path;
         }
     }
 }
@@ -125,14 +117,6 @@ std::string RandomPlay(int steps) {
     return script.str();
 }
 
-std::size_t CountNodes(const json& nodes) {
-    std::size_t count = nodes.size();
-    for (const json& node : nodes) {
-        count += CountNodes(node["children"]);
-    }
-    return count;
-}
-
 TEST(StickerSoak, TwentyThousandRandomStepsEndCleanWithABoundedScene) {
     testsupport::TempDir dir;
     fs::create_directories(dir.Path() / "pictures");
@@ -141,9 +125,9 @@ TEST(StickerSoak, TwentyThousandRandomStepsEndCleanWithABoundedScene) {
     // The first dump is overwritten by the last; keep the start's count from a short run of the same scene.
     firstDump.Write("start.script", "wait 1\ndump tree\n");
     RunSticker(firstDump.Path() / "start.script", firstDump, "shots");
-    const std::size_t atStart = CountNodes(ReadJson(firstDump.Path() / "shots" / "tree.json")["nodes"]);
+    const std::size_t atStart = ReadDump(firstDump.Path() / "shots" / "tree.json").CountNodes();
     RunSticker(dir.Path() / "soak.script", dir, "shots");
-    const std::size_t atEnd = CountNodes(ReadJson(dir.Path() / "shots" / "tree.json")["nodes"]);
+    const std::size_t atEnd = ReadDump(dir.Path() / "shots" / "tree.json").CountNodes();
     // Stamps, stars and clones are made once or capped; nothing grows with play.
     EXPECT_LE(atEnd, atStart + 200) << atStart << " nodes at the start";
 }
