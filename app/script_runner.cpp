@@ -147,12 +147,13 @@ bool ScriptRunner::RunInstant(const ScriptCommand& command) {
         return true;
     }
     case CommandKind::Shot: {
-        const auto frame = m_capture ? m_capture() : std::nullopt;
+        const platform::Result<platform::Texture> frame =
+            m_capture ? m_capture() : platform::Error{"nothing draws the screen"};
         if (!frame) {
-            Fail(command.line, "cannot draw the frame for the screenshot");
+            Fail(command.line, "cannot draw the frame for the screenshot: " + frame.ErrorMessage());
             return true;
         }
-        const auto png = platform::EncodePng(*frame);
+        const auto png = platform::EncodePng(frame.Value());
         if (!MakeOutputDir(command.line)) {
             return true;
         }

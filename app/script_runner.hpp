@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/script.hpp"
+#include "platform/core/result.hpp"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,8 @@ enum class ScriptStatus { Running, Finished, Failed };
 // over the frames they span; pauses, shots, dumps and scene checks happen between frames.
 class ScriptRunner {
 public:
-    // Draws the current frame and returns its pixels (nothing when drawing is impossible).
-    using Capture = std::function<std::optional<platform::Texture>()>;
+    // Draws the current frame and returns its pixels, or why it cannot.
+    using Capture = std::function<platform::Result<platform::Texture>()>;
 
     // How many frames have been drawn so far.
     using DrawnFrames = std::function<std::uint64_t()>;

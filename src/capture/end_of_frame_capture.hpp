@@ -12,7 +12,7 @@ class Runtime;
 namespace Vantor::Native {
 
 // What both cameras do: ask for the frame under way to be drawn, wait for its end and hand its pixels to
-// `save`. A frame that cannot be read (nothing draws) saves nothing.
+// `save`. Without a renderer nothing is saved; a frame that cannot be read is logged and saves nothing.
 platform::Routine CaptureAtEndOfFrame(platform::Runtime& runtime,
                                       std::function<void(const platform::RgbImage&)> save);
 

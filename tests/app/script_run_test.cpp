@@ -45,7 +45,7 @@ protected:
         EXPECT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
         ScriptRunner runner(
             std::move(parsed).Value(), runtime.Get(),
-            [] { return std::optional<platform::Texture>(platform::Texture(4, 4)); }, out.Path());
+            [] { return platform::Result<platform::Texture>(platform::Texture(4, 4)); }, out.Path());
         for (int frame = 0; frame < 1000; ++frame) {
             const ScriptStatus status = runner.BeforeFrame(1.0f / 60.0f);
             if (status != ScriptStatus::Running) {

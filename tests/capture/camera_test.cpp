@@ -4,6 +4,7 @@
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
 #include "platform/media/png.hpp"
+#include "platform/render/graphics_calls.hpp"
 #include "platform/render/screen_renderer.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace Vantor::Native {
@@ -77,7 +79,7 @@ protected:
     platform::Texture Screen() {
         renderer.RequestFrame();
         renderer.RenderFrame(runtime.Get());
-        return *renderer.ReadScreen();
+        return renderer.ReadScreen().Value();
     }
 
     static void ExpectSamePixels(const platform::Texture& a, const platform::Texture& b) {
@@ -139,17 +141,50 @@ TEST_F(CameraTest, TheNativeCameraPassesOneBase64PngOfTheFrame) {
     EXPECT_TRUE(testsupport::FilesIn(runtime.PicturesDir()).empty());
 }
 
-TEST(Camera, WithNothingThatDrawsNoPictureIsTaken) {
-    testsupport::TestRuntime runtime{testsupport::FixturePath("render"), {64, 64}};
-    auto& owner = runtime->CreateNode("Owner").AddComponent<testsupport::Probe>();
-    int passed = 0;
-    CIosCamera native([&](std::string_view) { ++passed; });
-    CAndroidCamera saving("sticker");
-    runtime->StartRoutine(owner, native.CaptureScreen(runtime.Get()));
-    runtime->StartRoutine(owner, saving.CaptureScreen(runtime.Get()));
-    runtime.Step(2);
-    EXPECT_EQ(passed, 0);
-    EXPECT_FALSE(fs::exists(runtime.PicturesDir()));
+// A screen whose every read fails.
+class UnreadableScreen : public platform::GraphicsCalls {
+public:
+    int ReadPixels(SDL_Renderer* /*renderer*/, void* /*pixels*/, int /*pitch*/) override { return -1; }
+    std::string LastError() override { return "the screen is gone"; }
+};
+
+TEST(Camera, WithoutAFrameToReadNoPictureIsTakenAndAFailedReadIsLoggedByEachCamera) {
+    struct Case {
+        const char* name;
+        bool renderer;
+        const char* line; // each camera's error line; null for none
+    };
+    const Case cases[] = {
+        {"nothing draws", false, nullptr},
+        {"the screen cannot be read", true,
+         "screen capture: cannot read the 64 x 64 screen (the screen is gone)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TestRuntime runtime{testsupport::FixturePath("render"), {64, 64}};
+        UnreadableScreen calls;
+        platform::ScreenRenderer renderer{64, 64, runtime->GetLog(), calls};
+        if (c.renderer) {
+            runtime->SetFrameRenderer(&renderer);
+        }
+        auto& owner = runtime->CreateNode("Owner").AddComponent<testsupport::Probe>();
+        int passed = 0;
+        CIosCamera native([&](std::string_view) { ++passed; });
+        CAndroidCamera saving("sticker");
+        runtime->StartRoutine(owner, native.CaptureScreen(runtime.Get()));
+        runtime->StartRoutine(owner, saving.CaptureScreen(runtime.Get()));
+        runtime.Step(2);
+        EXPECT_EQ(passed, 0);
+        EXPECT_FALSE(fs::exists(runtime.PicturesDir()));
+        std::vector<std::string> errors;
+        for (const platform::LogEntry& entry : runtime->GetLog().Entries()) {
+            if (entry.level == platform::LogLevel::Error) {
+                errors.push_back(entry.text);
+            }
+        }
+        EXPECT_EQ(errors,
+                  c.line != nullptr ? std::vector<std::string>(2, c.line) : std::vector<std::string>{});
+    }
 }
 
 } // namespace

@@ -165,7 +165,7 @@ platform::Vector2 GameRun::PointOf(const platform::Node& node, float u, float v)
 platform::Texture GameRun::Screenshot() {
     m_renderer->RequestFrame();
     Step();
-    return *m_renderer->ReadScreen();
+    return m_renderer->ReadScreen().Value();
 }
 
 } // namespace gametest

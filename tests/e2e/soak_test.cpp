@@ -129,8 +129,7 @@ TEST(Soak, RandomInputThroughEverySceneLogsNoErrorAndLeavesFilesThatLoad) {
     platform::Random random(seed);
     std::vector<std::string> scenes;
     for (int step = 0, steps = SoakSteps(); step < steps; ++step) {
-        app::ScriptRunner runner(
-            NextCommands(runtime, random), runtime, [] { return std::nullopt; }, data.Path());
+        app::ScriptRunner runner(NextCommands(runtime, random), runtime, nullptr, data.Path());
         for (app::ScriptStatus status = runner.BeforeFrame(kDt); status == app::ScriptStatus::Running;
              status = runner.BeforeFrame(kDt)) {
             runtime.Step(kDt);

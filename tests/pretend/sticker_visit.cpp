@@ -37,7 +37,7 @@ void StickerVisit::Tap(std::string_view objectPath, std::string eventId) {
 platform::Texture StickerVisit::Shot() {
     renderer.RequestFrame();
     renderer.RenderFrame(rig.Runtime());
-    return *renderer.ReadScreen();
+    return renderer.ReadScreen().Value();
 }
 
 Mirabeck::Coloring::ColoringPersister& StickerVisit::Progress() {

@@ -4,6 +4,7 @@
 #include "platform/render/sdl_drawer.hpp"
 
 #include <SDL.h>
+#include <string>
 
 namespace platform {
 
@@ -13,18 +14,18 @@ constexpr Color kBackground{1.0f, 1.0f, 1.0f, 1.0f};
 
 } // namespace
 
-ScreenRenderer::ScreenRenderer(SDL_Renderer* windowRenderer, Log& log)
-    : m_renderer(windowRenderer), m_drawer(std::make_unique<SdlDrawer>(windowRenderer, log)) {}
+ScreenRenderer::ScreenRenderer(SDL_Renderer* windowRenderer, Log& log, GraphicsCalls& calls)
+    : m_renderer(windowRenderer), m_drawer(std::make_unique<SdlDrawer>(windowRenderer, log, calls)) {}
 
-ScreenRenderer::ScreenRenderer(int width, int height, Log& log) {
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    m_renderer = SDL_CreateSoftwareRenderer(m_surface);
-    m_ownsRenderer = true;
+ScreenRenderer::ScreenRenderer(int width, int height, Log& log, GraphicsCalls& calls) : m_ownsRenderer(true) {
+    m_surface = calls.CreateSurface(width, height);
+    m_renderer = m_surface != nullptr ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
     if (m_renderer == nullptr) {
-        log.Error(std::string("cannot make a software surface to draw on: ") + SDL_GetError());
+        log.Error("cannot make a " + std::to_string(width) + " x " + std::to_string(height) +
+                  " software surface to draw on (" + calls.LastError() + "); nothing is drawn");
         return;
     }
-    m_drawer = std::make_unique<SdlDrawer>(m_renderer, log);
+    m_drawer = std::make_unique<SdlDrawer>(m_renderer, log, calls);
 }
 
 ScreenRenderer::~ScreenRenderer() {
@@ -62,9 +63,12 @@ void ScreenRenderer::RenderFrame(Runtime& runtime) {
     }
 }
 
-std::optional<RgbImage> ScreenRenderer::ReadPixels() {
+Result<RgbImage> ScreenRenderer::ReadPixels() {
+    if (m_drawer == nullptr) {
+        return Error{"there is nothing to draw on"};
+    }
     if (!m_drawn) {
-        return std::nullopt;
+        return Error{"no frame has been drawn yet"};
     }
     int width = 0;
     int height = 0;
@@ -76,12 +80,12 @@ std::optional<RgbImage> ScreenRenderer::ReadPixels() {
     return m_drawer->ReadScreen(width, height);
 }
 
-std::optional<Texture> ScreenRenderer::ReadScreen() {
-    std::optional<RgbImage> pixels = ReadPixels();
+Result<Texture> ScreenRenderer::ReadScreen() {
+    Result<RgbImage> pixels = ReadPixels();
     if (!pixels) {
-        return std::nullopt;
+        return Error{pixels.ErrorMessage()};
     }
-    return ToTexture(*pixels);
+    return ToTexture(pixels.Value());
 }
 
 } // namespace platform

@@ -4,14 +4,11 @@
 #include "platform/media/texture.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/frame_snapshot.hpp"
+#include "platform/render/graphics_calls.hpp"
 #include "platform/scene/runtime.hpp"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-
-struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace platform {
 
@@ -25,9 +22,9 @@ class SdlDrawer;
 class ScreenRenderer final : public FrameRenderer {
 public:
     // Draws into a window's renderer and presents what changed.
-    ScreenRenderer(SDL_Renderer* windowRenderer, Log& log);
-    // Draws into a software surface of the given size, on request.
-    ScreenRenderer(int width, int height, Log& log);
+    ScreenRenderer(SDL_Renderer* windowRenderer, Log& log, GraphicsCalls& calls = GraphicsCalls::System());
+    // Draws into a software surface of the given size, on request. Without one (logged) nothing is drawn.
+    ScreenRenderer(int width, int height, Log& log, GraphicsCalls& calls = GraphicsCalls::System());
     ~ScreenRenderer() override;
 
     void RenderFrame(Runtime& runtime) override;
@@ -35,10 +32,10 @@ public:
     void RequestFrame() override { m_requested = true; }
     // Frames drawn so far.
     std::uint64_t GetDrawnFrames() const { return m_drawnFrames; }
-    // The last drawn frame, or nothing before the first.
-    std::optional<RgbImage> ReadPixels() override;
+    // The last drawn frame; an error before the first or when the screen cannot be read.
+    Result<RgbImage> ReadPixels() override;
     // The same as an opaque texture.
-    std::optional<Texture> ReadScreen();
+    Result<Texture> ReadScreen();
     // Builds the draw list of the runtime's canvases without drawing it.
     const DrawList& BuildFrame(Runtime& runtime);
 

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -22,6 +23,10 @@ constexpr const char* kFontCandidates[] = {
 
 // Frames a text line may go unshown before its pixels are dropped.
 constexpr std::uint64_t kTextKeepFrames = 120;
+
+std::string Size(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
 
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -79,22 +84,30 @@ void RenderQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (
 
 } // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Log& log) : m_renderer(renderer), m_log(log) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Log& log, GraphicsCalls& calls)
+    : m_renderer(renderer), m_log(log), m_calls(calls) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         m_log.Error(std::string("text drawing is off: ") + TTF_GetError());
     }
     for (const char* candidate : kFontCandidates) {
         if (std::filesystem::exists(candidate)) {
-            m_fontPath = candidate;
-            break;
+            m_fontPaths.emplace_back(candidate);
         }
     }
-    if (m_fontPath.empty()) {
+    if (m_fontPaths.empty()) {
         m_log.Error("no font found (install fonts-sil-andika or fonts-dejavu-core); texts are not drawn");
     }
     const std::uint32_t white = 0xffffffffu;
-    m_white = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-    SDL_UpdateTexture(m_white, nullptr, &white, 4);
+    m_white = m_calls.CreateTexture(m_renderer, 1, 1);
+    if (m_white == nullptr || m_calls.UpdateTexture(m_white, nullptr, &white, 4) != 0) {
+        m_log.Error("cannot make the white texture (" + m_calls.LastError() +
+                    "); plain shapes are drawn untextured");
+        SDL_DestroyTexture(m_white);
+        m_white = nullptr;
+        // Untextured geometry blends by the renderer's own mode.
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
     SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
 }
 
@@ -112,14 +125,25 @@ SdlDrawer::~SdlDrawer() {
 }
 
 TTF_Font* SdlDrawer::Font(int pixelSize) {
-    if (m_fontPath.empty() || TTF_WasInit() == 0) {
+    if (TTF_WasInit() == 0) {
         return nullptr;
     }
-    auto it = m_fonts.find(pixelSize);
-    if (it == m_fonts.end()) {
-        it = m_fonts.emplace(pixelSize, TTF_OpenFont(m_fontPath.c_str(), pixelSize)).first;
+    if (const auto it = m_fonts.find(pixelSize); it != m_fonts.end()) {
+        return it->second;
     }
-    return it->second;
+    while (m_font < m_fontPaths.size()) {
+        const std::string& path = m_fontPaths[m_font];
+        if (TTF_Font* font = m_calls.OpenFont(path.c_str(), pixelSize)) {
+            m_fonts.emplace(pixelSize, font);
+            return font;
+        }
+        ++m_font;
+        m_log.Error("cannot open the font " + path + " at " + std::to_string(pixelSize) + " px (" +
+                    m_calls.LastError() + "); " +
+                    (m_font < m_fontPaths.size() ? "texts are drawn in " + m_fontPaths[m_font] + " instead"
+                                                 : std::string("texts are not drawn")));
+    }
+    return nullptr;
 }
 
 Vector2 SdlDrawer::Measure(std::string_view text, int pixelSize) {
@@ -133,37 +157,53 @@ Vector2 SdlDrawer::Measure(std::string_view text, int pixelSize) {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+SDL_Texture* SdlDrawer::Refuse(SDL_Texture*& handle, bool& refused, const std::string& what) {
+    m_log.Error(what + " (" + m_calls.LastError() + "); it is not drawn");
+    SDL_DestroyTexture(handle);
+    handle = nullptr;
+    refused = true;
+    return nullptr;
+}
+
 SDL_Texture* SdlDrawer::Upload(const DrawQuad& quad) {
-    if (quad.texture == nullptr) {
-        return m_white;
-    }
     CachedTexture& cached = m_textures[quad.texture];
-    const auto owner = cached.owner.lock();
-    const bool stale = owner.get() != quad.texture || cached.handle == nullptr;
-    if (stale) {
+    if (cached.owner.lock().get() != quad.texture) {
+        // New here, or a new texture where a freed one was.
         SDL_DestroyTexture(cached.handle);
-        cached.owner = quad.textureOwner;
-        cached.handle = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                          quad.texture->GetWidth(), quad.texture->GetHeight());
+        cached = CachedTexture{quad.textureOwner};
+    }
+    if (cached.refused) {
+        return nullptr;
+    }
+    const int width = quad.texture->GetWidth();
+    const int height = quad.texture->GetHeight();
+    const bool fresh = cached.handle == nullptr;
+    if (fresh) {
+        cached.handle = m_calls.CreateTexture(m_renderer, width, height);
+        if (cached.handle == nullptr) {
+            return Refuse(cached.handle, cached.refused, "cannot make a " + Size(width, height) + " texture");
+        }
         SDL_SetTextureBlendMode(cached.handle, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.handle, quad.texture->GetFilterMode() == FilterMode::Point
                                                    ? SDL_ScaleModeNearest
                                                    : SDL_ScaleModeLinear);
     }
     const std::uint64_t version = quad.texture->GetVersion();
-    if (stale || cached.version != version) {
+    if (fresh || cached.version != version) {
         // Rows go up as stored; the quads' texture coordinates are flipped to match instead. The version
         // right after the uploaded one says which rows changed; after a longer gap everything goes up.
-        const int width = quad.texture->GetWidth();
-        const Texture::Rows rows = !stale && cached.version + 1 == version
-                                       ? quad.texture->GetAppliedRows()
-                                       : Texture::Rows{0, quad.texture->GetHeight()};
+        const Texture::Rows rows = !fresh && cached.version + 1 == version ? quad.texture->GetAppliedRows()
+                                                                           : Texture::Rows{0, height};
         if (rows.count > 0) {
             const SDL_Rect area{0, rows.first, width, rows.count};
-            SDL_UpdateTexture(cached.handle, rows.count == quad.texture->GetHeight() ? nullptr : &area,
-                              quad.texture->GetRawData().data() +
-                                  static_cast<std::size_t>(rows.first) * static_cast<std::size_t>(width) * 4,
-                              width * 4);
+            if (m_calls.UpdateTexture(cached.handle, rows.count == height ? nullptr : &area,
+                                      quad.texture->GetRawData().data() +
+                                          static_cast<std::size_t>(rows.first) *
+                                              static_cast<std::size_t>(width) * 4,
+                                      width * 4) != 0) {
+                return Refuse(cached.handle, cached.refused,
+                              "cannot upload a " + Size(width, height) + " texture");
+            }
         }
         cached.version = version;
     }
@@ -178,20 +218,25 @@ SDL_Texture* SdlDrawer::TextTexture(const DrawQuad& quad) {
     }
     CachedText& cached = found->second;
     cached.lastFrame = m_frame;
-    if (cached.handle == nullptr) {
-        TTF_Font* font = Font(quad.textPixelSize);
-        if (font == nullptr) {
-            return nullptr;
-        }
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(font, quad.text->GetText().c_str(), SDL_Color{255, 255, 255, 255});
-        if (surface == nullptr) {
-            return nullptr;
-        }
-        cached.handle = SDL_CreateTextureFromSurface(m_renderer, surface);
-        SDL_FreeSurface(surface);
-        SDL_SetTextureBlendMode(cached.handle, SDL_BLENDMODE_BLEND);
+    if (cached.handle != nullptr || cached.refused) {
+        return cached.handle;
     }
+    TTF_Font* font = Font(quad.textPixelSize);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    const std::string& text = quad.text->GetText();
+    SDL_Surface* surface = m_calls.RenderText(font, text.c_str());
+    if (surface != nullptr) {
+        cached.handle = m_calls.CreateTextureFromSurface(m_renderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (cached.handle == nullptr) {
+        return Refuse(cached.handle, cached.refused,
+                      "cannot draw the text \"" + text + "\" at " + std::to_string(quad.textPixelSize) +
+                          " px");
+    }
+    SDL_SetTextureBlendMode(cached.handle, SDL_BLENDMODE_BLEND);
     return cached.handle;
 }
 
@@ -202,8 +247,9 @@ void SdlDrawer::Draw(const DrawList& list, int screenHeight, Color background) {
     SDL_RenderClear(m_renderer);
     const float height = static_cast<float>(screenHeight);
     for (const DrawQuad& quad : list.GetQuads()) {
-        SDL_Texture* texture = quad.text != nullptr ? TextTexture(quad) : Upload(quad);
-        if (texture == nullptr) {
+        const bool plain = quad.text == nullptr && quad.texture == nullptr;
+        SDL_Texture* texture = plain ? m_white : quad.text != nullptr ? TextTexture(quad) : Upload(quad);
+        if (texture == nullptr && !plain) {
             continue;
         }
         if (quad.clipped) {
@@ -250,10 +296,12 @@ void SdlDrawer::DropUnused() {
     });
 }
 
-RgbImage SdlDrawer::ReadScreen(int width, int height) {
+Result<RgbImage> SdlDrawer::ReadScreen(int width, int height) {
     const std::size_t row = static_cast<std::size_t>(width) * 3;
     std::vector<std::uint8_t> top(row * static_cast<std::size_t>(height));
-    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, top.data(), static_cast<int>(row));
+    if (m_calls.ReadPixels(m_renderer, top.data(), static_cast<int>(row)) != 0) {
+        return Error{"cannot read the " + Size(width, height) + " screen (" + m_calls.LastError() + ")"};
+    }
     RgbImage screen{width, height, std::vector<std::uint8_t>(top.size())};
     // The renderer gives the top row first; images keep the bottom row first.
     for (int y = 0; y < height; ++y) {

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "platform/core/result.hpp"
 #include "platform/media/rgb_image.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/graphics_calls.hpp"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-struct SDL_Renderer;
-struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font; // NOLINT(bugprone-reserved-identifier): the font library's own name
+#include <vector>
 
 namespace platform {
 
@@ -20,9 +19,12 @@ class Texture;
 
 // Draws draw lists with an SDL renderer (the GPU in a window, a software surface headless). Textures are
 // uploaded once and again only after Apply(); text lines are rendered once and kept while they are shown.
+// What the libraries refuse is logged once and left out: a texture or text that cannot be made is not
+// drawn (plain shapes without their white texture are drawn untextured), a font that does not open gives
+// way to the next one.
 class SdlDrawer final : public TextMeasurer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, Log& log);
+    SdlDrawer(SDL_Renderer* renderer, Log& log, GraphicsCalls& calls);
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
     ~SdlDrawer() override;
@@ -31,27 +33,34 @@ public:
     // Clears to `background` and draws the list; `screenHeight` flips y up into the renderer's y down.
     void Draw(const DrawList& list, int screenHeight, Color background);
     // The last drawn frame, row 0 at the bottom.
-    RgbImage ReadScreen(int width, int height);
+    Result<RgbImage> ReadScreen(int width, int height);
 
 private:
     struct CachedTexture {
         std::weak_ptr<Texture> owner;
         SDL_Texture* handle = nullptr;
         std::uint64_t version = 0;
+        bool refused = false; // not tried again while the same texture lives
     };
     struct CachedText {
         SDL_Texture* handle = nullptr;
         std::uint64_t lastFrame = 0;
+        bool refused = false; // not tried again while the text is shown
     };
 
     SDL_Texture* Upload(const DrawQuad& quad);
     SDL_Texture* TextTexture(const DrawQuad& quad);
     TTF_Font* Font(int pixelSize);
+    // Logs why `what` failed, drops the half-made texture and marks it refused; gives nothing to draw.
+    SDL_Texture* Refuse(SDL_Texture*& handle, bool& refused, const std::string& what);
     void DropUnused();
 
     SDL_Renderer* m_renderer;
     Log& m_log;
-    std::string m_fontPath;
+    GraphicsCalls& m_calls;
+    // The installed fonts in order of preference; those before m_font failed to open.
+    std::vector<std::string> m_fontPaths;
+    std::size_t m_font = 0;
     std::map<int, TTF_Font*> m_fonts;
     std::unordered_map<const Texture*, CachedTexture> m_textures;
     std::map<std::string, CachedText> m_texts;

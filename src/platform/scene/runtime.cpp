@@ -290,8 +290,11 @@ void Runtime::RequestFramePixels() {
     }
 }
 
-std::optional<RgbImage> Runtime::ReadFramePixels() {
-    return m_renderer != nullptr ? m_renderer->ReadPixels() : std::nullopt;
+Result<RgbImage> Runtime::ReadFramePixels() {
+    if (m_renderer == nullptr) {
+        return Error{"nothing draws the screen"};
+    }
+    return m_renderer->ReadPixels();
 }
 
 void Runtime::SetPaused(bool paused) {

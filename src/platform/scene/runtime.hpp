@@ -52,8 +52,8 @@ public:
     // Makes the next RenderFrame draw even where frames are otherwise skipped, so that its pixels can be
     // read.
     virtual void RequestFrame() {}
-    // The pixels of the frame drawn last; nothing from a renderer that keeps none.
-    virtual std::optional<RgbImage> ReadPixels() { return std::nullopt; }
+    // The pixels of the frame drawn last; an error from a renderer that keeps none.
+    virtual Result<RgbImage> ReadPixels() { return Error{"this renderer keeps no pixels"}; }
 };
 
 // Owns the scenes, the kept-alive nodes and the host services, and drives frames. One Step(dt) is:
@@ -149,11 +149,13 @@ public:
 
     // Null draws nothing (plain headless runs and tests).
     void SetFrameRenderer(FrameRenderer* renderer) { m_renderer = renderer; }
+    bool HasFrameRenderer() const { return m_renderer != nullptr; }
     // Makes the frame under way (or, between frames, the next one) drawn, also headless, so that a routine
     // waiting for the end of that frame can read its pixels.
     void RequestFramePixels();
-    // In an end-of-frame routine: the RGB pixels of this frame. Nothing without a renderer or a drawn frame.
-    std::optional<RgbImage> ReadFramePixels();
+    // In an end-of-frame routine: the RGB pixels of this frame; an error without a renderer, before the
+    // first drawn frame or when the screen cannot be read.
+    Result<RgbImage> ReadFramePixels();
 
     // Destroys the node at the end of the frame (Node::Destroy() calls it).
     void ScheduleDestroy(Node& node);

@@ -178,7 +178,7 @@ TEST(PartialUpload, TheAppliedRowsReachTheScreenAndAGapUploadsEverything) {
     auto draw = [&] {
         renderer.RequestFrame();
         runtime.Step(1);
-        return *renderer.ReadScreen();
+        return renderer.ReadScreen().Value();
     };
     auto middle = [](const Texture& screen, int band) { return screen.GetPixel(20, band + 2); };
     draw();

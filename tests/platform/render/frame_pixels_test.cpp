@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -24,7 +25,9 @@ Routine ReadAtEndOfFrame(Runtime& runtime, bool request, std::optional<RgbImage>
         runtime.RequestFramePixels();
     }
     co_await EndOfFrame{};
-    out = runtime.ReadFramePixels();
+    if (Result<RgbImage> read = runtime.ReadFramePixels()) {
+        out = std::move(read).Value();
+    }
 }
 
 // A headless screen filled by one image whose colour a probe changes during a frame.
@@ -90,7 +93,9 @@ TEST(FramePixels, ARuntimeWithoutRendererGivesNothing) {
     testsupport::TestRuntime runtime{testsupport::FixturePath("render"), {kWidth, kHeight}};
     runtime->RequestFramePixels();
     runtime.Step(1);
-    EXPECT_FALSE(runtime->ReadFramePixels().has_value());
+    const Result<RgbImage> read = runtime->ReadFramePixels();
+    ASSERT_FALSE(read.Ok());
+    EXPECT_EQ(read.ErrorMessage(), "nothing draws the screen");
 }
 
 } // namespace

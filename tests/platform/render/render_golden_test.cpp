@@ -85,15 +85,15 @@ TEST(RenderGolden, FixtureSceneMatchesTheReferenceImage) {
     ScreenRenderer renderer(kWidth, kHeight, runtime->GetLog());
     runtime->SetFrameRenderer(&renderer);
     runtime.Step(1);
-    EXPECT_FALSE(renderer.ReadScreen().has_value()) << "a headless frame nobody asked for is not drawn";
+    EXPECT_FALSE(renderer.ReadScreen().Ok()) << "a headless frame nobody asked for is not drawn";
     renderer.RequestFrame();
     runtime.Step(1);
     const auto frame = renderer.ReadScreen();
-    ASSERT_TRUE(frame.has_value());
+    ASSERT_TRUE(frame.Ok()) << frame.ErrorMessage();
 
     const auto reference = testsupport::FixturePath("render/golden.png");
     if (std::getenv("MIRABECK_UPDATE_GOLDEN") != nullptr) {
-        const auto png = EncodePng(*frame);
+        const auto png = EncodePng(frame.Value());
         ASSERT_TRUE(png.Ok());
         std::ofstream(reference, std::ios::binary)
             .write(reinterpret_cast<const char*>(png.Value().data()),
@@ -103,7 +103,7 @@ TEST(RenderGolden, FixtureSceneMatchesTheReferenceImage) {
     ASSERT_TRUE(expected.Ok()) << expected.ErrorMessage();
     ASSERT_EQ(expected.Value().GetWidth(), kWidth);
     ASSERT_EQ(expected.Value().GetHeight(), kHeight);
-    const auto got = frame->GetRawData();
+    const auto got = frame.Value().GetRawData();
     const auto want = expected.Value().GetRawData();
     int differing = 0;
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -124,7 +124,7 @@ TEST(RenderGolden, MaskClipsAndGroupAlphaHalvesTheColour) {
     runtime->SetFrameRenderer(&renderer);
     renderer.RequestFrame();
     runtime.Step(1);
-    const Texture frame = *renderer.ReadScreen();
+    const Texture frame = renderer.ReadScreen().Value();
     const Vector2 centre{kWidth / 2.0f, kHeight / 2.0f};
     // Inside the mask the cut child shows; just outside the mask's edge, where the child would reach, white.
     const Color inside = frame.GetPixel(static_cast<int>(centre.x + 80), static_cast<int>(centre.y + 40));
@@ -145,7 +145,7 @@ TEST(RenderGolden, TextShowsItsOwnColour) {
     runtime->SetFrameRenderer(&renderer);
     renderer.RequestFrame();
     runtime.Step(1);
-    const Texture frame = *renderer.ReadScreen();
+    const Texture frame = renderer.ReadScreen().Value();
     // The darkest pixel of the label is a glyph's full-coverage pixel: exactly the text's colour.
     Color darkest = Color::White();
     for (int y = kHeight / 2 - 70; y < kHeight / 2 - 30; ++y) {
