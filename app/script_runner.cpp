@@ -210,13 +210,14 @@ ScriptStatus ScriptRunner::BeforeFrame(float dt) {
         case CommandKind::Key:
             if (const auto key = ScriptKey(command.text)) {
                 input.PushKeyDown(*key);
+                input.PushKeyUp(*key);
             }
             Advance();
             return ScriptStatus::Running;
         case CommandKind::Tap:
             // Down and up in one frame: the input turns them into a press and, next frame, a release.
             if (frame == 0) {
-                input.PushTouchDown(kMouse, m_resolved[0]);
+                input.PushTouchDown(kMouse, m_resolved[0], platform::TouchSource::Mouse);
                 input.PushTouchUp(kMouse, m_resolved[0]);
                 return ScriptStatus::Running;
             }
@@ -227,7 +228,7 @@ ScriptStatus ScriptRunner::BeforeFrame(float dt) {
             const Vector2 p = Vector2::Lerp(m_resolved[0], m_resolved[1],
                                             static_cast<float>(frame) / static_cast<float>(frames));
             if (frame == 0) {
-                input.PushTouchDown(kMouse, m_resolved[0]);
+                input.PushTouchDown(kMouse, m_resolved[0], platform::TouchSource::Mouse);
             } else if (frame < frames) {
                 input.PushTouchMove(kMouse, p);
             } else {
@@ -245,7 +246,7 @@ ScriptStatus ScriptRunner::BeforeFrame(float dt) {
             for (int f = 0; f < 2; ++f) {
                 const Vector2 p = m_resolved[0] + offsets[f];
                 if (frame == 0) {
-                    input.PushTouchDown(kPinchFingers[f], p);
+                    input.PushTouchDown(kPinchFingers[f], p, platform::TouchSource::Emulated);
                 } else {
                     input.PushTouchMove(kPinchFingers[f], p);
                 }

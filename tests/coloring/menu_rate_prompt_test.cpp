@@ -62,6 +62,15 @@ protected:
         rig.Step();
     }
 
+    // A finger touches the screen out of the way: the device has a touch screen.
+    void TouchTheScreen() {
+        platform::Input& input = rig.Runtime().GetInput();
+        input.PushTouchDown(9, {1, 1});
+        rig.Step();
+        input.PushTouchUp(9, {1, 1});
+        rig.Step();
+    }
+
     MenuRig rig;
     std::vector<std::string> opened;
 };
@@ -122,21 +131,22 @@ TEST_F(RatePromptTest, OkOpensTheStorePageOnlyOnceAGrownUpHoldsBothSpots) {
     ASSERT_TRUE(Gate().IsOpen());
     EXPECT_TRUE(opened.empty()) << "nothing leaves the game before the check";
 
-    Hold({"GrownUpCheck/View/SpotLeft", "GrownUpCheck/View/SpotLeft"}, 3.0f);
-    Hold({"GrownUpCheck/View/SpotLeft"}, 3.0f);
-    Hold({"GrownUpCheck/View/SpotLeft", "GrownUpCheck/View/SpotRight"}, 1.5f);
+    Hold({"GrownUpCheck/View/Touch/SpotLeft", "GrownUpCheck/View/Touch/SpotLeft"}, 3.0f);
+    Hold({"GrownUpCheck/View/Touch/SpotLeft"}, 3.0f);
+    Hold({"GrownUpCheck/View/Touch/SpotLeft", "GrownUpCheck/View/Touch/SpotRight"}, 1.5f);
     EXPECT_TRUE(opened.empty()) << "one spot, or two spots too briefly, does not pass";
     EXPECT_TRUE(Gate().IsOpen());
 
-    Hold({"GrownUpCheck/View/SpotLeft", "GrownUpCheck/View/SpotRight"}, 2.2f);
+    Hold({"GrownUpCheck/View/Touch/SpotLeft", "GrownUpCheck/View/Touch/SpotRight"}, 2.2f);
     EXPECT_EQ(opened, std::vector<std::string>{"https://mirabeck.example/rate"});
     EXPECT_FALSE(Gate().IsOpen());
 }
 
 TEST_F(RatePromptTest, RandomTappingNeverPassesTheCheck) {
+    TouchTheScreen();
     Gate().Open("https://mirabeck.example/more-games");
     for (int i = 0; i < 40; ++i) {
-        rig.Tap(i % 2 == 0 ? "GrownUpCheck/View/SpotLeft" : "GrownUpCheck/View/SpotRight");
+        rig.Tap(i % 2 == 0 ? "GrownUpCheck/View/Touch/SpotLeft" : "GrownUpCheck/View/Touch/SpotRight");
     }
     EXPECT_TRUE(opened.empty());
     rig.Tap("GrownUpCheck/View/Close");
@@ -144,9 +154,10 @@ TEST_F(RatePromptTest, RandomTappingNeverPassesTheCheck) {
 }
 
 TEST_F(RatePromptTest, OverlappingSpotsPassWhenEachHasAFingerOfItsOwn) {
+    TouchTheScreen();
     Gate().Open("https://mirabeck.example/more-games");
-    platform::RectTransform& left = rig.Find("GrownUpCheck/View/SpotLeft").GetRectTransform();
-    platform::RectTransform& right = rig.Find("GrownUpCheck/View/SpotRight").GetRectTransform();
+    platform::RectTransform& left = rig.Find("GrownUpCheck/View/Touch/SpotLeft").GetRectTransform();
+    platform::RectTransform& right = rig.Find("GrownUpCheck/View/Touch/SpotRight").GetRectTransform();
     right.SetAnchoredPosition(left.GetAnchoredPosition() + platform::Vector2{100.0f, 0.0f});
     rig.Step();
     platform::Vector2 l[4];
@@ -166,8 +177,131 @@ TEST_F(RatePromptTest, OverlappingSpotsPassWhenEachHasAFingerOfItsOwn) {
 TEST_F(RatePromptTest, TheMenuLinkGoesThroughTheCheck) {
     rig.Tap("MoreGames");
     ASSERT_TRUE(Gate().IsOpen());
-    Hold({"GrownUpCheck/View/SpotLeft", "GrownUpCheck/View/SpotRight"}, 2.2f);
+    Hold({"GrownUpCheck/View/Touch/SpotLeft", "GrownUpCheck/View/Touch/SpotRight"}, 2.2f);
     EXPECT_EQ(opened, std::vector<std::string>{"https://mirabeck.example/more-games"});
+}
+
+enum class HeldKeys { None, Asked, Other, AskedAndOther };
+
+// One way of holding the check, done `holds` times with everything let go in between: where each touch is
+// and where it comes from, the keys held, and for how long.
+struct HoldCase {
+    const char* name;
+    bool touchScreen; // a finger touched before the check opened
+    std::vector<std::pair<const char*, platform::TouchSource>> touches;
+    HeldKeys keys;
+    float seconds;
+    int holds;
+    bool passes;
+};
+
+class GateHoldTest : public RatePromptTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(GateHoldTest, PassesOnlyAGrownUpsHold) {
+    const HoldCase& c = GetParam();
+    platform::Input& input = rig.Runtime().GetInput();
+    if (c.touchScreen) {
+        TouchTheScreen();
+    }
+    Gate().Open("https://mirabeck.example/more-games");
+    rig.Step();
+    ASSERT_EQ(Gate().AsksForMouse(), !c.touchScreen);
+    const platform::Key asked = Gate().GetAskedKey();
+    const platform::Key other = asked == platform::Key::Up ? platform::Key::Down : platform::Key::Up;
+    std::vector<platform::Key> keys;
+    if (c.keys == HeldKeys::Asked || c.keys == HeldKeys::AskedAndOther) {
+        keys.push_back(asked);
+    }
+    if (c.keys == HeldKeys::Other || c.keys == HeldKeys::AskedAndOther) {
+        keys.push_back(other);
+    }
+    for (int hold = 0; hold < c.holds; ++hold) {
+        for (std::size_t i = 0; i < c.touches.size(); ++i) {
+            const auto& [spot, source] = c.touches[i];
+            const platform::Vector2 at =
+                testsupport::ScreenCentre(rig.Find(std::string("GrownUpCheck/View/") + spot));
+            input.PushTouchDown(static_cast<int>(i) + 1, at, source);
+        }
+        for (const platform::Key key : keys) {
+            input.PushKeyDown(key);
+        }
+        rig.StepSeconds(c.seconds);
+        for (std::size_t i = 0; i < c.touches.size(); ++i) {
+            input.PushTouchUp(static_cast<int>(i) + 1, {0, 0});
+        }
+        for (const platform::Key key : keys) {
+            input.PushKeyUp(key);
+        }
+        rig.Step();
+        rig.Step();
+    }
+    EXPECT_EQ(opened.size(), c.passes ? 1u : 0u);
+    EXPECT_EQ(Gate().IsOpen(), !c.passes);
+    EXPECT_EQ(Gate().GetHeldTime(), 0.0f) << "letting go starts the hold again";
+}
+
+using platform::TouchSource;
+constexpr auto kFinger = TouchSource::Finger;
+constexpr auto kMouse = TouchSource::Mouse;
+constexpr auto kEmulated = TouchSource::Emulated;
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, GateHoldTest,
+    ::testing::Values(
+        HoldCase{"TwoFingers",
+                 true,
+                 {{"Touch/SpotLeft", kFinger}, {"Touch/SpotRight", kFinger}},
+                 HeldKeys::None,
+                 2.2f,
+                 1,
+                 true},
+        HoldCase{"TwoFingersLetGoEarly",
+                 true,
+                 {{"Touch/SpotLeft", kFinger}, {"Touch/SpotRight", kFinger}},
+                 HeldKeys::None,
+                 1.5f,
+                 2,
+                 false},
+        HoldCase{"EmulatedPinch",
+                 true,
+                 {{"Touch/SpotLeft", kEmulated}, {"Touch/SpotRight", kEmulated}},
+                 HeldKeys::None,
+                 3.0f,
+                 1,
+                 false},
+        HoldCase{"FingerAndEmulatedFinger",
+                 true,
+                 {{"Touch/SpotLeft", kFinger}, {"Touch/SpotRight", kEmulated}},
+                 HeldKeys::None,
+                 3.0f,
+                 1,
+                 false},
+        HoldCase{"MouseAndKey", false, {{"Mouse/Spot", kMouse}}, HeldKeys::Asked, 2.2f, 1, true},
+        HoldCase{"MouseAndKeyLetGoEarly", false, {{"Mouse/Spot", kMouse}}, HeldKeys::Asked, 1.5f, 2, false},
+        HoldCase{"MouseAlone", false, {{"Mouse/Spot", kMouse}}, HeldKeys::None, 3.0f, 1, false},
+        HoldCase{"KeyAlone", false, {}, HeldKeys::Asked, 3.0f, 1, false},
+        HoldCase{"MouseAndAnotherKey", false, {{"Mouse/Spot", kMouse}}, HeldKeys::Other, 3.0f, 1, false},
+        HoldCase{"MouseAndKeyAmongOthers",
+                 false,
+                 {{"Mouse/Spot", kMouse}},
+                 HeldKeys::AskedAndOther,
+                 3.0f,
+                 1,
+                 false},
+        HoldCase{
+            "EmulatedFingerAndKey", false, {{"Mouse/Spot", kEmulated}}, HeldKeys::Asked, 3.0f, 1, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RatePromptTest, AFingerOnTheScreenTurnsTheMouseFormIntoTheTouchForm) {
+    Gate().Open("https://mirabeck.example/more-games");
+    rig.Step();
+    ASSERT_TRUE(Gate().AsksForMouse());
+    EXPECT_EQ(testsupport::FindActiveNode(rig.Runtime(), "GrownUpCheck/View/Touch"), nullptr);
+    rig.Runtime().GetInput().PushTouchDown(1, {1, 1});
+    rig.Step();
+    EXPECT_FALSE(Gate().AsksForMouse());
+    EXPECT_EQ(testsupport::FindActiveNode(rig.Runtime(), "GrownUpCheck/View/Mouse"), nullptr);
+    EXPECT_NE(testsupport::FindActiveNode(rig.Runtime(), "GrownUpCheck/View/Touch"), nullptr);
 }
 
 struct ArrivalCase {

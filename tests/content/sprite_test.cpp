@@ -50,7 +50,7 @@ const char* const kButtons[] = {"btn_play",       "btn_music_on",    "btn_music_
 const char* const kOtherSprites[] = {
     "style_mark",       "swatch_disc", "swatch_ring",     "swatch_pencil", "swatch_glitter",
     "level_slot_frame", "bg_menu",     "bg_level_select", "bg_game",       "title",
-    "popup_panel",      "ContentBG",   "sign_unsaved"};
+    "popup_panel",      "ContentBG",   "sign_unsaved",    "key_arrow"};
 
 std::string CaseName(const testing::TestParamInfo<const char*>& p) {
     std::string name = p.param;

@@ -28,11 +28,12 @@ protected:
     // Writes the script and runs the game on it in a window; `during` runs in the shell meanwhile, with
     // WINDOW standing for the game window's id.
     testsupport::GameRun Play(const std::string& scene, const std::string& script,
-                              const std::string& during = "") {
+                              const std::string& during = "", const std::string& options = "") {
         const fs::path file = m_dir.Path() / "play.script";
         std::ofstream(file) << script;
-        std::string game = "GAME --mute --scene " + scene + " --script " + file.string() + " --data-dir " +
-                           (m_dir.Path() / "data").string() + " --screenshot-dir " + Shots().string();
+        std::string game = "GAME --mute " + options + " --scene " + scene + " --script " + file.string() +
+                           " --data-dir " + (m_dir.Path() / "data").string() + " --screenshot-dir " +
+                           Shots().string();
         std::string helper;
         if (!during.empty()) {
             helper =
@@ -126,6 +127,25 @@ TEST_F(WindowPlay, TheMenuSunStaysRoundInPortraitAndLandscape) {
     }
     EXPECT_EQ(testsupport::ReadPngFile(Shots() / "wide.png").GetWidth(), 1600);
     EXPECT_EQ(testsupport::ReadPngFile(Shots() / "back.png").GetWidth(), 540);
+}
+
+// With a mouse and no touch screen the check asks for an arrow key, shown by its icon, held with the
+// circle. The key is drawn at random, so each arrow is tried in turn; the wrong ones and the mouse alone
+// must not pass. The circle is at (300, 0) of the 1080 x 1920 screen, in the half-size window.
+TEST_F(WindowPlay, TheGrownUpCheckPassesAMouseHoldWithItsKeyAndNotTheMouseAlone) {
+    const testsupport::GameRun run =
+        Play("Menu", "wait 1\ntap @MoreGames\nwait 18\n",
+             "sleep 2; xdotool mousemove --window $WINDOW 420 480 mousedown 1; sleep 2.6; xdotool mouseup 1; "
+             "echo mouse alone let go; "
+             "for key in Up Down Left Right; do "
+             "xdotool keydown $key mousedown 1; sleep 2.6; xdotool mouseup 1 keyup $key; sleep 0.2; done",
+             "--log-level info");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string opened = "opening link https://mirabeck.example/more-games";
+    const auto at = run.output.find(opened);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(opened, at + 1), std::string::npos) << "once only: " << run.output;
+    EXPECT_LT(run.output.find("mouse alone let go"), at) << run.output;
 }
 
 // The height of the colouring scene's main group in screenshot pixels, from a tree dump.

@@ -252,19 +252,22 @@ TEST(GestureInputTest, TouchesThroughTheFrameLoopBecomeTapsAndSwipes) {
     recorder.Listen(handler);
     platform::Input& input = runtime->GetInput();
 
+    using Push = void (*)(platform::Input&, Vector2);
     struct Frame {
-        void (platform::Input::*push)(int, Vector2);
+        Push push;
         Vector2 at;
         std::string heard;
     };
-    using I = platform::Input;
+    const Push down = [](platform::Input& in, Vector2 at) { in.PushTouchDown(0, at); };
+    const Push move = [](platform::Input& in, Vector2 at) { in.PushTouchMove(0, at); };
+    const Push up = [](platform::Input& in, Vector2 at) { in.PushTouchUp(0, at); };
     const std::vector<Frame> frames{
-        {&I::PushTouchDown, {200, 200}, ""},      {&I::PushTouchUp, {202, 200}, "tap"},
-        {&I::PushTouchDown, {200, 200}, ""},      {&I::PushTouchMove, {240, 200}, "start swipe"},
-        {&I::PushTouchMove, {260, 200}, "swipe"}, {&I::PushTouchUp, {260, 200}, "end"},
+        {down, {200, 200}, ""},      {up, {202, 200}, "tap"},
+        {down, {200, 200}, ""},      {move, {240, 200}, "start swipe"},
+        {move, {260, 200}, "swipe"}, {up, {260, 200}, "end"},
     };
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        (input.*frames[i].push)(0, frames[i].at);
+        frames[i].push(input, frames[i].at);
         runtime.Step(1);
         EXPECT_EQ(recorder.Take(), frames[i].heard) << "frame " << i;
     }

@@ -162,7 +162,8 @@ void Window::Wheel(Runtime& runtime, float amount) {
         m_pinchDistance = kPinchStartDistance;
         m_pinchPushed = kPinchStartDistance;
         for (int f = 0; f < 2; ++f) {
-            runtime.GetInput().PushTouchDown(kPinchFingers[f], PinchFinger(f, m_pinchDistance));
+            runtime.GetInput().PushTouchDown(kPinchFingers[f], PinchFinger(f, m_pinchDistance),
+                                             TouchSource::Emulated);
         }
         m_pinching = true;
         m_pinchLanding = true;
@@ -210,7 +211,8 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime, bool& open) {
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
             m_mouseDown = true;
             input.PushTouchDown(
-                0, ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                0, ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
+                TouchSource::Mouse);
         }
         break;
     case SDL_MOUSEMOTION:
@@ -252,6 +254,11 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime, bool& open) {
             if (const auto key = ToKey(event.key.keysym.sym)) {
                 input.PushKeyDown(*key);
             }
+        }
+        break;
+    case SDL_KEYUP:
+        if (const auto key = ToKey(event.key.keysym.sym)) {
+            input.PushKeyUp(*key);
         }
         break;
     case SDL_WINDOWEVENT: {

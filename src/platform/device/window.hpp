@@ -19,8 +19,9 @@ class Runtime;
 
 // The desktop window on a display that answers (off-screen fallbacks are refused): a resizable, high-DPI
 // aware portrait window whose drawable pixels are the runtime's screen. Mouse is touch 0, touch-screen
-// fingers are touches of their own, the mouse wheel and a trackpad's pinch make a two-finger pinch around the
-// cursor, and losing or regaining the window (minimised, focus) gives the pause notification.
+// fingers are touches of their own, the mouse wheel and a trackpad's pinch make a two-finger pinch of
+// emulated fingers around the cursor, and losing or regaining the window (minimised, focus) gives the pause
+// notification.
 class Window {
 public:
     static Result<std::unique_ptr<Window>> Open(Vector2 screenSize, float windowScale, Log& log);

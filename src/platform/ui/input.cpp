@@ -4,8 +4,8 @@
 
 namespace platform {
 
-void Input::PushTouchDown(int id, Vector2 position) {
-    m_queue.push_back({EventKind::Down, id, position});
+void Input::PushTouchDown(int id, Vector2 position, TouchSource source) {
+    m_queue.push_back({EventKind::Down, id, position, source});
 }
 
 void Input::PushTouchMove(int id, Vector2 position) {
@@ -21,7 +21,11 @@ void Input::PushTouchCancel(int id, Vector2 position) {
 }
 
 void Input::PushKeyDown(Key key) {
-    m_queuedKeys.push_back(key);
+    m_queuedKeys.push_back({key, true});
+}
+
+void Input::PushKeyUp(Key key) {
+    m_queuedKeys.push_back({key, false});
 }
 
 Input::FrameTouch* Input::Find(int id) {
@@ -41,7 +45,8 @@ bool Input::Apply(const Event& event) {
         }
         if (current == nullptr) {
             m_frameTouches.push_back(
-                {Touch{event.id, TouchPhase::Began, event.position, {}}, event.position});
+                {Touch{event.id, TouchPhase::Began, event.source, event.position, {}}, event.position});
+            m_seenFinger = m_seenFinger || event.source == TouchSource::Finger;
             return true;
         }
         break; // a second press of a held touch is only a move
@@ -104,12 +109,34 @@ void Input::BeginFrame() {
     for (const FrameTouch& t : m_frameTouches) {
         m_touches.push_back(t.touch);
     }
-    m_keysDown.swap(m_queuedKeys);
+    ApplyKeys();
+}
+
+// A key pressed and let go within one frame's events is down in that frame but not held.
+void Input::ApplyKeys() {
+    m_frameKeys.swap(m_queuedKeys);
     m_queuedKeys.clear();
+    m_keysDown.clear();
+    for (const KeyEvent& event : m_frameKeys) {
+        const auto held = std::find(m_keysHeld.begin(), m_keysHeld.end(), event.key);
+        if (event.down) {
+            m_keysDown.push_back(event.key);
+            if (held == m_keysHeld.end()) {
+                m_keysHeld.push_back(event.key);
+            }
+        } else if (held != m_keysHeld.end()) {
+            m_keysHeld.erase(held);
+        }
+    }
+    m_frameKeys.clear();
 }
 
 bool Input::GetKeyDown(Key key) const {
     return std::find(m_keysDown.begin(), m_keysDown.end(), key) != m_keysDown.end();
+}
+
+bool Input::GetKey(Key key) const {
+    return std::find(m_keysHeld.begin(), m_keysHeld.end(), key) != m_keysHeld.end();
 }
 
 } // namespace platform

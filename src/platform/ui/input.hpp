@@ -12,9 +12,14 @@ namespace platform {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// Where a touch comes from: a finger on a touch screen (and a script's or test's touch), the mouse, or a
+// finger the host makes up for a gesture the device has no fingers for (the wheel's pinch).
+enum class TouchSource { Finger, Mouse, Emulated };
+
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
+    TouchSource source = TouchSource::Finger;
     // Screen pixels, origin bottom left.
     Vector2 position;
     // Movement since the previous frame.
@@ -41,12 +46,14 @@ template <> struct EnumNames<Key> {
 // test) and applied at the start of the next frame. The mouse is touch 0.
 class Input {
 public:
-    void PushTouchDown(int id, Vector2 position);
+    // The source is the touch's for its life: later events of the same id keep it.
+    void PushTouchDown(int id, Vector2 position, TouchSource source = TouchSource::Finger);
     void PushTouchMove(int id, Vector2 position);
     void PushTouchUp(int id, Vector2 position);
     // Lifts a touch that must not count as a tap (the fingers of an emulated pinch): its phase is Canceled.
     void PushTouchCancel(int id, Vector2 position);
     void PushKeyDown(Key key);
+    void PushKeyUp(Key key);
 
     // Starts a frame: touches that ended last frame are gone, the others turn Stationary, then the queued
     // events apply in order. A touch that begins and ends within one frame's events is Began in this frame
@@ -59,6 +66,12 @@ public:
     const Touch& GetTouch(int index) const { return m_touches[static_cast<std::size_t>(index)]; }
     // True when the key went down since the previous frame.
     bool GetKeyDown(Key key) const;
+    // The keys held down at the start of the frame, in the order they went down.
+    std::span<const Key> GetKeysHeld() const { return m_keysHeld; }
+    bool GetKey(Key key) const;
+    // True once a finger of a touch screen has touched in this run (emulated fingers and the mouse never
+    // count): the device then has a touch screen.
+    bool HasSeenFinger() const { return m_seenFinger; }
 
 private:
     enum class EventKind { Down, Move, Up, Cancel };
@@ -66,6 +79,11 @@ private:
         EventKind kind;
         int id;
         Vector2 position;
+        TouchSource source = TouchSource::Finger;
+    };
+    struct KeyEvent {
+        Key key;
+        bool down;
     };
     struct FrameTouch {
         Touch touch;
@@ -74,6 +92,7 @@ private:
 
     // False when the event must wait for the next frame.
     bool Apply(const Event& event);
+    void ApplyKeys();
     FrameTouch* Find(int id);
 
     std::vector<Event> m_queue;
@@ -83,8 +102,11 @@ private:
     std::vector<int> m_heldIds;
     std::vector<FrameTouch> m_frameTouches;
     std::vector<Touch> m_touches;
-    std::vector<Key> m_queuedKeys;
+    std::vector<KeyEvent> m_queuedKeys;
+    std::vector<KeyEvent> m_frameKeys;
     std::vector<Key> m_keysDown;
+    std::vector<Key> m_keysHeld;
+    bool m_seenFinger = false;
 };
 
 } // namespace platform

@@ -49,7 +49,7 @@ protected:
     std::unique_ptr<Window> window;
 };
 
-TEST_F(WindowTest, MouseIsTouchZeroWithYUp) {
+TEST_F(WindowTest, MouseIsTouchZeroWithYUpAndNoFinger) {
     SDL_Event down{};
     down.type = SDL_MOUSEBUTTONDOWN;
     down.button.button = SDL_BUTTON_LEFT;
@@ -62,12 +62,52 @@ TEST_F(WindowTest, MouseIsTouchZeroWithYUp) {
     EXPECT_EQ(touches[0].fingerId, 0);
     EXPECT_EQ(touches[0].phase, TouchPhase::Began);
     EXPECT_EQ(touches[0].position, (Vector2{50.0f, 300.0f}));
+    EXPECT_EQ(touches[0].source, TouchSource::Mouse);
+    EXPECT_FALSE(runtime->GetInput().HasSeenFinger());
+}
+
+TEST_F(WindowTest, ATouchScreensFingerIsAFinger) {
+    SDL_Event down{};
+    down.type = SDL_FINGERDOWN;
+    down.tfinger.fingerId = 7;
+    down.tfinger.x = 0.5f;
+    down.tfinger.y = 0.5f;
+    Push(down);
+    Frame();
+    const auto touches = runtime->GetInput().GetTouches();
+    ASSERT_EQ(touches.size(), 1u);
+    EXPECT_EQ(touches[0].source, TouchSource::Finger);
+    EXPECT_TRUE(runtime->GetInput().HasSeenFinger());
+}
+
+TEST_F(WindowTest, AKeyIsHeldFromItsPressToItsRelease) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_LEFT;
+    Push(key);
+    Frame();
+    EXPECT_TRUE(runtime->GetInput().GetKey(Key::Left));
+    key.type = SDL_KEYDOWN;
+    key.key.repeat = 1;
+    Push(key);
+    Frame();
+    EXPECT_TRUE(runtime->GetInput().GetKey(Key::Left));
+    EXPECT_FALSE(runtime->GetInput().GetKeyDown(Key::Left)) << "a key's repeats are no new presses";
+    key.type = SDL_KEYUP;
+    key.key.repeat = 0;
+    Push(key);
+    Frame();
+    EXPECT_FALSE(runtime->GetInput().GetKey(Key::Left));
 }
 
 TEST_F(WindowTest, TheFirstWheelStepAlreadyZoomsAndTheFingersLiftWhenTheWheelRests) {
     PushWheel(1.0f, 0.0f);
     Frame();
     EXPECT_FLOAT_EQ(FingerDistance(), 200.0f) << "the fingers land first";
+    for (const Touch& touch : runtime->GetInput().GetTouches()) {
+        EXPECT_EQ(touch.source, TouchSource::Emulated);
+    }
+    EXPECT_FALSE(runtime->GetInput().HasSeenFinger()) << "made-up fingers are no touch screen";
     Frame();
     EXPECT_NEAR(FingerDistance(), 224.0f, 0.01f) << "then spread by one wheel step";
     std::vector<TouchPhase> lifted;

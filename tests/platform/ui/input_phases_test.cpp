@@ -115,5 +115,38 @@ TEST(Input, KeysAreDownOnlyInTheFrameAfterTheyWerePressed) {
     EXPECT_FALSE(input.GetKeyDown(Key::S));
 }
 
+TEST(Input, KeysAreHeldFromTheFrameTheyGoDownToTheFrameTheyGoUp) {
+    Input input;
+    input.PushKeyDown(Key::Up);
+    input.PushKeyDown(Key::Left);
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetKey(Key::Up));
+    EXPECT_EQ(std::vector<Key>(input.GetKeysHeld().begin(), input.GetKeysHeld().end()),
+              (std::vector<Key>{Key::Up, Key::Left}));
+    input.PushKeyUp(Key::Up);
+    input.PushKeyDown(Key::A);
+    input.PushKeyUp(Key::A);
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetKey(Key::Up));
+    EXPECT_TRUE(input.GetKeyDown(Key::A)) << "a press within one frame is still a press";
+    EXPECT_FALSE(input.GetKey(Key::A));
+    EXPECT_EQ(std::vector<Key>(input.GetKeysHeld().begin(), input.GetKeysHeld().end()),
+              (std::vector<Key>{Key::Left}));
+}
+
+TEST(Input, ATouchKeepsTheSourceItBeganWith) {
+    Input input;
+    input.PushTouchDown(1, {0, 0}, TouchSource::Emulated);
+    input.BeginFrame();
+    input.PushTouchMove(1, {5, 0});
+    input.BeginFrame();
+    ASSERT_EQ(input.GetTouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).source, TouchSource::Emulated);
+    EXPECT_FALSE(input.HasSeenFinger());
+    input.PushTouchDown(2, {0, 0});
+    input.BeginFrame();
+    EXPECT_TRUE(input.HasSeenFinger());
+}
+
 } // namespace
 } // namespace platform
