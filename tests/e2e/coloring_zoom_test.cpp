@@ -1,9 +1,13 @@
+#include "coloring/game/coloring_canvas_zoom_controller.hpp"
 #include "coloring/game/coloring_object.hpp"
 #include "coloring_fixture.hpp"
 #include "platform/core/rect_transform.hpp"
 #include "platform/ui/input.hpp"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -24,6 +28,11 @@ protected:
         Run().PinchUp(centre, to);
     }
     std::size_t Steps() { return Run().Level().GetColorObject()->GetUndoController().GetRecords().size(); }
+    // Two touches straight to the zoom, as input that no script or device delivers can arrive.
+    void Touch(platform::TouchPhase phase, Vector2 a, Vector2 b) {
+        const platform::Touch touches[2] = {{0, phase, a, {}}, {1, phase, b, {}}};
+        Run().Get<Mirabeck::Coloring::ColoringCanvasZoomController>("Canvas/Main").UpdateTouches(touches);
+    }
 };
 
 TEST_F(ZoomTest, PinchScalesBetweenOneAndEight) {
@@ -117,6 +126,32 @@ TEST_F(ZoomTest, APinchBegunOutsideTheFrameHeightIsIgnoredUntilAllFingersLift) {
 
     Pinch(Centre(), 200, 600);
     EXPECT_NEAR(Scale(), 3.0f, 1e-3f);
+}
+
+TEST_F(ZoomTest, FingersAtNoNumberOrInfinitelyFarLeaveTheFrameInPlaceBetweenOneAndEight) {
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Vector2 began, moved; // the second finger, from the centre; the first stays 100 px left of it
+        float scale;
+    };
+    for (const Case& c :
+         {Case{{100, 0}, {kNan, 0}, 1}, Case{{100, 0}, {0, kNan}, 1}, Case{{100, 0}, {kInf, 0}, 8},
+          Case{{100, 0}, {-kInf, kInf}, 8}, Case{{kNan, 0}, {200, 0}, 1}, Case{{0, kNan}, {200, 0}, 1},
+          Case{{kInf, 0}, {200, 0}, 1}}) {
+        Reopen();
+        const Vector2 centre = Centre();
+        const Vector2 first = centre - Vector2{100, 0};
+        Touch(platform::TouchPhase::Began, first, centre + c.began);
+        Touch(platform::TouchPhase::Moved, first, centre + c.moved);
+        const std::string name = std::to_string(c.began.x) + "," + std::to_string(c.began.y) + " -> " +
+                                 std::to_string(c.moved.x) + "," + std::to_string(c.moved.y);
+        EXPECT_NEAR(Scale(), c.scale, 1e-3f) << name;
+        for (const float v : {Frame().GetPivot().x, Frame().GetPivot().y, Frame().GetAnchoredPosition().x,
+                              Frame().GetAnchoredPosition().y}) {
+            EXPECT_TRUE(std::isfinite(v)) << name;
+        }
+    }
 }
 
 } // namespace

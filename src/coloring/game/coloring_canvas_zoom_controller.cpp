@@ -51,8 +51,11 @@ void ColoringCanvasZoomController::BeginPinch(const Touch& a, const Touch& b) {
     const ColoringCanvasSizeData& size = m_controller->GetMainCanvasSize();
     const Vector2 localA = m_mainCanvas->ScreenPointToLocalPoint(a.position);
     const Vector2 localB = m_mainCanvas->ScreenPointToLocalPoint(b.position);
-    const auto outsideHeight = [&](Vector2 p) { return p.y > size.screen_halfh || p.y < -size.screen_halfh; };
-    if (outsideHeight(localA) || outsideHeight(localB)) {
+    // A finger at no number or infinitely far is outside too: it would carry NaN into the pivot.
+    const auto within = [&](Vector2 p) {
+        return std::isfinite(p.x) && p.y <= size.screen_halfh && p.y >= -size.screen_halfh;
+    };
+    if (!within(localA) || !within(localB)) {
         m_ignore = true;
         return;
     }
