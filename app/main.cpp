@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
+// Heap blocks of this size and larger are mapped on their own.
+constexpr int kOwnMappingBytes = 1 << 20;
 
 // A whole number that is all of `text`.
 std::optional<int> ParseSide(std::string_view text) {
@@ -130,6 +133,10 @@ int RunCommandLine(int argc, char** argv) {
 
 // Nothing may abort the program: an error the run did not expect ends it with a message and a code.
 int main(int argc, char** argv) {
+    // Pictures, their working copies and their uploads are megabyte buffers made and freed with every
+    // scene. Each gets a mapping of its own, so freeing one gives its memory back; left to itself the
+    // allocator soon keeps such buffers in the heap, whose holes keep the size of the largest scene seen.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     try {
         return RunCommandLine(argc, argv);
     } catch (const std::exception& error) {

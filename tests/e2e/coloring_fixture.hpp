@@ -75,6 +75,7 @@ public:
     Vantor::Audio::SfxManager& Sfx();
     // The next frame as drawn.
     platform::Texture Screenshot();
+    platform::ScreenRenderer& Renderer() { return *m_renderer; }
 
 private:
     std::unique_ptr<platform::Runtime> m_runtime;

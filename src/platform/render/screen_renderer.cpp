@@ -42,8 +42,14 @@ const DrawList& ScreenRenderer::BuildFrame(Runtime& runtime) {
 }
 
 void ScreenRenderer::RenderFrame(Runtime& runtime) {
+    if (m_drawer == nullptr) {
+        return;
+    }
+    // Every frame, drawn or not: a picture's upload goes with the scene that showed it, not at the next
+    // frame that happens to be drawn.
+    m_drawer->DropUnused();
     const bool headless = m_ownsRenderer;
-    if (m_drawer == nullptr || (headless && !m_requested)) {
+    if (headless && !m_requested) {
         return;
     }
     BuildFrame(runtime);
@@ -61,6 +67,10 @@ void ScreenRenderer::RenderFrame(Runtime& runtime) {
     if (!headless) {
         SDL_RenderPresent(m_renderer);
     }
+}
+
+std::size_t ScreenRenderer::GetTextureCount() const {
+    return m_drawer != nullptr ? m_drawer->GetTextureCount() : 0;
 }
 
 Result<RgbImage> ScreenRenderer::ReadPixels() {

@@ -32,6 +32,8 @@ public:
     void RequestFrame() override { m_requested = true; }
     // Frames drawn so far.
     std::uint64_t GetDrawnFrames() const { return m_drawnFrames; }
+    // Textures it holds uploaded: those of the frames it drew that something still holds.
+    std::size_t GetTextureCount() const;
     // The last drawn frame; an error before the first or when the screen cannot be read.
     Result<RgbImage> ReadPixels() override;
     // The same as an opaque texture.

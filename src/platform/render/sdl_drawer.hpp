@@ -5,6 +5,7 @@
 #include "platform/render/draw_list.hpp"
 #include "platform/render/graphics_calls.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -34,6 +35,10 @@ public:
     void Draw(const DrawList& list, int screenHeight, Color background);
     // The last drawn frame, row 0 at the bottom.
     Result<RgbImage> ReadScreen(int width, int height);
+    // Lets go of the uploads of textures nobody holds any more and of texts long unshown.
+    void DropUnused();
+    // Textures uploaded and kept.
+    std::size_t GetTextureCount() const { return m_textures.size(); }
 
 private:
     struct CachedTexture {
@@ -53,7 +58,6 @@ private:
     TTF_Font* Font(int pixelSize);
     // Logs why `what` failed, drops the half-made texture and marks it refused; gives nothing to draw.
     SDL_Texture* Refuse(SDL_Texture*& handle, bool& refused, const std::string& what);
-    void DropUnused();
 
     SDL_Renderer* m_renderer;
     Log& m_log;
