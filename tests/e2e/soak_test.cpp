@@ -15,7 +15,9 @@
 #include "testing/test_runtime.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -113,37 +115,59 @@ template <class Record> void ExpectLoadsBack(const std::filesystem::path& file) 
     EXPECT_TRUE(read.Ok()) << read.ErrorMessage();
 }
 
-// A seeded stream of random input through the whole game: nothing it does may log an error, and every
-// save and picture it leaves loads back.
-TEST(Soak, RandomInputThroughEverySceneLogsNoErrorAndLeavesFilesThatLoad) {
-    const std::uint64_t seed = 21;
-    testsupport::TempDir data;
-    platform::RuntimeOptions options;
-    options.assetsDir = testsupport::BuiltAssetsPath();
-    options.dataDir = data.Path();
-    options.picturesDir = data.Path() / "Pictures";
-    options.seed = seed;
-    platform::Runtime runtime(options);
-    app::RegisterGameComponents(runtime.GetRegistry());
-    ASSERT_TRUE(runtime.LoadScene("Menu").Ok());
-    platform::Random random(seed);
-    std::vector<std::string> scenes;
-    for (int step = 0, steps = SoakSteps(); step < steps; ++step) {
-        app::ScriptRunner runner(NextCommands(runtime, random), runtime, nullptr, data.Path());
-        for (app::ScriptStatus status = runner.BeforeFrame(kDt); status == app::ScriptStatus::Running;
-             status = runner.BeforeFrame(kDt)) {
+// How the soak's own process ends; a crash or a sanitizer's report ends it with another code.
+enum SoakExit { kSoakClean = 0, kSoakLoggedAnError = 1, kSoakStayedInFewScenes = 2, kSoakHadNoMenu = 3 };
+
+// A seeded stream of random input through the whole game on `data`, ending with a pause that saves; its
+// errors are echoed to stderr.
+[[noreturn]] void SoakAndExit(const std::filesystem::path& data, std::uint64_t seed) {
+    SoakExit result = kSoakClean;
+    {
+        platform::RuntimeOptions options;
+        options.assetsDir = testsupport::BuiltAssetsPath();
+        options.dataDir = data;
+        options.picturesDir = data / "Pictures";
+        options.seed = seed;
+        platform::Runtime runtime(options);
+        runtime.GetLog().SetEcho(true, platform::LogLevel::Error);
+        app::RegisterGameComponents(runtime.GetRegistry());
+        if (const platform::Result<void> menu = runtime.LoadScene("Menu"); !menu) {
+            std::fprintf(stderr, "%s\n", menu.ErrorMessage().c_str());
+            std::exit(kSoakHadNoMenu);
+        }
+        platform::Random random(seed);
+        std::vector<std::string> scenes;
+        for (int step = 0, steps = SoakSteps(); step < steps && !runtime.GetLog().HasErrors(); ++step) {
+            app::ScriptRunner runner(NextCommands(runtime, random), runtime, nullptr, data);
+            for (app::ScriptStatus status = runner.BeforeFrame(kDt); status == app::ScriptStatus::Running;
+                 status = runner.BeforeFrame(kDt)) {
+                runtime.Step(kDt);
+            }
             runtime.Step(kDt);
+            const std::string& scene = runtime.GetActiveScene()->GetName();
+            if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
+                scenes.push_back(scene);
+            }
+            if (runtime.GetLog().HasErrors()) {
+                std::fprintf(stderr, "step %d logged an error\n", step);
+            }
         }
-        runtime.Step(kDt);
-        const std::string& scene = runtime.GetActiveScene()->GetName();
-        if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) {
-            scenes.push_back(scene);
+        runtime.SetPaused(true);
+        if (runtime.GetLog().HasErrors()) {
+            result = kSoakLoggedAnError;
+        } else if (scenes.size() < 3) {
+            std::fprintf(stderr, "the soak should reach the menu, the level select and a picture\n");
+            result = kSoakStayedInFewScenes;
         }
-        ASSERT_FALSE(runtime.GetLog().HasErrors()) << "step " << step;
     }
-    runtime.SetPaused(true);
-    EXPECT_FALSE(runtime.GetLog().HasErrors());
-    EXPECT_GE(scenes.size(), 3u) << "the soak should reach the menu, the level select and a picture";
+    std::exit(result);
+}
+
+// The soak runs in a process of its own, whose exit code says how it went: nothing it does may crash,
+// trip a sanitizer or log an error, and every save and picture it leaves loads back.
+TEST(Soak, RandomInputThroughEverySceneLogsNoErrorAndLeavesFilesThatLoad) {
+    testsupport::TempDir data;
+    EXPECT_EXIT(SoakAndExit(data.Path(), 21), ::testing::ExitedWithCode(kSoakClean), "");
 
     ExpectLoadsBack<Mirabeck::Coloring::GameData>(data.Path() / "coloring.txt");
     ExpectLoadsBack<Vantor::Pretend::PtdPersisterData>(data.Path() / "ptddata.txt");
