@@ -30,7 +30,9 @@ protected:
     std::size_t Steps() { return Run().Level().GetColorObject()->GetUndoController().GetRecords().size(); }
     // Two touches straight to the zoom, as input that no script or device delivers can arrive.
     void Touch(platform::TouchPhase phase, Vector2 a, Vector2 b) {
-        const platform::Touch touches[2] = {{0, phase, a, {}}, {1, phase, b, {}}};
+        const platform::Touch touches[2] = {
+            {.fingerId = 0, .phase = phase, .position = a, .deltaPosition = {}},
+            {.fingerId = 1, .phase = phase, .position = b, .deltaPosition = {}}};
         Run().Get<Mirabeck::Coloring::ColoringCanvasZoomController>("Canvas/Main").UpdateTouches(touches);
     }
 };
