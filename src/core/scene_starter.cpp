@@ -24,9 +24,21 @@ void SceneStarter::OnStart() {
     }
 }
 
+namespace {
+// An inert controller has logged what it lacks; the scene plays without it.
+bool HoldsInertController(const platform::Node& node) {
+    return std::ranges::any_of(node.GetComponents(), [](const std::unique_ptr<platform::Component>& c) {
+        return c->IsInert() && dynamic_cast<const ISceneController*>(c.get()) != nullptr;
+    });
+}
+} // namespace
+
 void SceneStarter::CollectControllers() {
     for (platform::Node* node : m_sceneControllerObjs) {
         ISceneController* controller = node != nullptr ? node->GetComponent<ISceneController>() : nullptr;
+        if (controller == nullptr && node != nullptr && HoldsInertController(*node)) {
+            continue;
+        }
         if (controller == nullptr) {
             const std::string name = node != nullptr ? node->GetPath() : std::string("(none)");
             GetRuntime()->GetLog().Error("scene controller objects " + name + " is not a scene controller");

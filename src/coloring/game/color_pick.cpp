@@ -21,8 +21,8 @@ ColorPick::ColorPick() = default;
 ColorPick::~ColorPick() = default;
 
 void ColorPick::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "ColorImage", ColorImage);
-    platform::Field(v, "m_canvasGroup", m_canvasGroup);
+    platform::Required(v, "ColorImage", ColorImage);
+    platform::Required(v, "m_canvasGroup", m_canvasGroup);
     platform::Field(v, "m_selectedMark", m_selectedMark);
     platform::Field(v, "m_pencilTexture", m_pencilTexture);
     platform::Field(v, "m_glitterTexture", m_glitterTexture);

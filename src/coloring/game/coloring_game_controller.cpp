@@ -14,7 +14,7 @@
 namespace Mirabeck::Coloring {
 
 void ColoringGameController::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "m_level", m_level);
+    platform::Required(v, "m_level", m_level);
 }
 
 void ColoringGameController::StartSceneController(Vantor::Core::ISceneStarter& sceneStarter) {

@@ -19,12 +19,12 @@ namespace Mirabeck::Coloring {
 namespace RTE = Vantor::RectTransformExtensions;
 
 void ColoringLevel::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "m_colorPickerController", m_colorPickerController);
-    platform::Field(v, "m_uiController", m_uiController);
-    platform::Field(v, "m_texturePickerController", m_texturePickerController);
-    platform::Field(v, "m_canvasMoveController", m_canvasMoveController);
-    platform::Field(v, "m_canvasZoomController", m_canvasZoomController);
-    platform::Field(v, "m_mainCanvas", m_mainCanvas);
+    platform::Required(v, "m_colorPickerController", m_colorPickerController);
+    platform::Required(v, "m_uiController", m_uiController);
+    platform::Required(v, "m_texturePickerController", m_texturePickerController);
+    platform::Required(v, "m_canvasMoveController", m_canvasMoveController);
+    platform::Required(v, "m_canvasZoomController", m_canvasZoomController);
+    platform::Required(v, "m_mainCanvas", m_mainCanvas);
     platform::Field(v, "m_unsavedSign", m_unsavedSign);
 }
 

@@ -27,11 +27,11 @@ ColoringPickerController::ColoringPickerController() = default;
 ColoringPickerController::~ColoringPickerController() = default;
 
 void ColoringPickerController::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "m_selectorGroup", m_selectorGroup);
-    platform::Field(v, "m_data", m_data);
-    platform::Field(v, "m_selectorArea", m_selectorArea);
-    platform::Field(v, "m_next", m_next);
-    platform::Field(v, "m_prev", m_prev);
+    platform::Required(v, "m_selectorGroup", m_selectorGroup);
+    platform::Required(v, "m_data", m_data);
+    platform::Required(v, "m_selectorArea", m_selectorArea);
+    platform::Required(v, "m_next", m_next);
+    platform::Required(v, "m_prev", m_prev);
 }
 
 void ColoringPickerController::InitColorPicker(ColoringLevel& controller) {

@@ -17,10 +17,10 @@ ColoringUIController::ColoringUIController() = default;
 ColoringUIController::~ColoringUIController() = default;
 
 void ColoringUIController::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "m_homeButton", m_homeButton);
-    platform::Field(v, "m_deleteButton", m_deleteButton);
+    platform::Required(v, "m_homeButton", m_homeButton);
+    platform::Required(v, "m_deleteButton", m_deleteButton);
     platform::Field(v, "m_toSticker", m_toSticker);
-    platform::Field(v, "m_popup", m_popup);
+    platform::Required(v, "m_popup", m_popup);
     platform::Field(v, "m_yesPopup", m_yesPopup);
     platform::Field(v, "m_noPopup", m_noPopup);
     platform::Field(v, "m_undo", m_undo);

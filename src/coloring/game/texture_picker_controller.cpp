@@ -29,8 +29,8 @@ TexturePickerController::~TexturePickerController() = default;
 
 void TexturePickerController::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_texturePick", m_texturePick);
-    platform::Field(v, "m_buttonShow", m_buttonShow);
-    platform::Field(v, "m_mainPanel", m_mainPanel);
+    platform::Required(v, "m_buttonShow", m_buttonShow);
+    platform::Required(v, "m_mainPanel", m_mainPanel);
     platform::Field(v, "m_styleButtons", m_styleButtons);
 }
 

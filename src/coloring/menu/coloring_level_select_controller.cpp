@@ -17,7 +17,7 @@
 namespace Mirabeck::Coloring {
 
 void ColoringLevelSelectController::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "m_pagesController", m_pagesController);
+    platform::Required(v, "m_pagesController", m_pagesController);
     platform::Field(v, "m_unsavedSign", m_unsavedSign);
 }
 

@@ -22,7 +22,7 @@
 namespace Mirabeck::Coloring {
 
 void Thumbnails::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "m_levelImage", m_levelImage);
+    platform::Required(v, "m_levelImage", m_levelImage);
 }
 
 ColoringLevelSelectPages::ColoringLevelSelectPages() = default;
@@ -30,8 +30,8 @@ ColoringLevelSelectPages::~ColoringLevelSelectPages() = default;
 
 void ColoringLevelSelectPages::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_levelThumbnail", m_levelThumbnail);
-    platform::Field(v, "m_placeholder1", m_placeholder1);
-    platform::Field(v, "m_placeholder2", m_placeholder2);
+    platform::Required(v, "m_placeholder1", m_placeholder1);
+    platform::Required(v, "m_placeholder2", m_placeholder2);
     platform::Field(v, "m_next", m_next);
     platform::Field(v, "m_prev", m_prev);
     platform::Field(v, "m_home", m_home);

@@ -11,7 +11,7 @@ ColoringLevelSelectThumbnail::ColoringLevelSelectThumbnail() = default;
 ColoringLevelSelectThumbnail::~ColoringLevelSelectThumbnail() = default;
 
 void ColoringLevelSelectThumbnail::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "m_image", m_image);
+    platform::Required(v, "m_image", m_image);
 }
 
 void ColoringLevelSelectThumbnail::InitLevelSelectThumbnail(ColoringLevelSelectPages& controller) {

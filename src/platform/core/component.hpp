@@ -5,6 +5,7 @@
 namespace platform {
 
 class FieldVisitor;
+class Log;
 class Node;
 class RectTransform;
 class Runtime;
@@ -40,8 +41,10 @@ public:
 
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
-    // Enabled and on a node that is active in the hierarchy.
+    // Enabled, not inert and on a node that is active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // A required reference was empty when the component was made: it gets no hook, for good.
+    bool IsInert() const { return m_inert; }
 
     bool HasStarted() const { return m_started; }
     // OnDestroy has run; the component is removed at the end of the frame.
@@ -50,6 +53,7 @@ public:
 private:
     friend class Node;
     friend class Runtime;
+    friend void SettleRequiredRefs(Node& subtree, Log& log);
 
     Node* m_node = nullptr;
     bool m_enabled = true;
@@ -57,6 +61,7 @@ private:
     bool m_live = false; // OnEnable delivered and not yet matched by OnDisable
     bool m_started = false;
     bool m_destroyed = false;
+    bool m_inert = false;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 
 #include <array>
@@ -37,6 +38,10 @@ template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {
     EnumNames<E>::names;
 };
+
+// What a required reference holds: something, nothing, or a component that went inert for lack of its own
+// required references (see Required()).
+enum class RefState { Set, Missing, Inert };
 
 // A plain record whose fields are listed by `void VisitFields(FieldVisitor&)`.
 template <class T>
@@ -83,6 +88,11 @@ public:
     virtual void VisitEnum(std::string_view name, int& value, std::span<const std::string_view> names) = 0;
     virtual void VisitRecord(std::string_view name, RecordRef& record) = 0;
     virtual void VisitList(std::string_view name, ListRef& list) = 0;
+    // Comes just before a required field is listed, with what it holds; only the reference check needs it.
+    virtual void Require(std::string_view name, RefState state) {
+        (void)name;
+        (void)state;
+    }
 };
 
 template <class T> void Field(FieldVisitor& visitor, std::string_view name, T& value);
@@ -129,6 +139,38 @@ template <class T> struct TypedListRef final : FieldVisitor::ListRef {
     }
 };
 
+template <class T> RefState StateOf(T* const& ref) {
+    if (ref == nullptr) {
+        return RefState::Missing;
+    }
+    if constexpr (std::is_same_v<T, Node>) {
+        return RefState::Set;
+    } else {
+        const auto* component = dynamic_cast<const Component*>(ref);
+        return component != nullptr && component->IsInert() ? RefState::Inert : RefState::Set;
+    }
+}
+inline RefState StateOf(const Template& ref) {
+    return ref ? RefState::Set : RefState::Missing;
+}
+template <class R> RefState StateOf(const std::shared_ptr<R>& ref) {
+    return ref != nullptr ? RefState::Set : RefState::Missing;
+}
+// A list is missing when an element is; it is inert when an element is.
+template <class T> RefState StateOf(const std::vector<T>& list) {
+    RefState state = RefState::Set;
+    for (const T& element : list) {
+        const RefState own = StateOf(element);
+        if (own == RefState::Missing) {
+            return own;
+        }
+        if (own == RefState::Inert) {
+            state = own;
+        }
+    }
+    return state;
+}
+
 } // namespace detail
 
 // Lists one field with the visitor, whatever its type: numbers, strings, vectors, colours, enumerations,
@@ -154,6 +196,16 @@ template <class T> void Field(FieldVisitor& visitor, std::string_view name, T& v
     } else {
         visitor.Visit(name, value);
     }
+}
+
+// Lists a reference field the component cannot work without: a node, component, template or resource, or a
+// list of them whose every element must be set. When the scene or copy that holds the component is made,
+// one that is empty leaves the component inert, with one error line naming its node and the field; one
+// that names an inert component leaves it inert silently. An inert component gets no hook and typed
+// lookups pass over it. Optional references are listed with Field() and checked where they are used.
+template <class T> void Required(FieldVisitor& visitor, std::string_view name, T& value) {
+    visitor.Require(name, detail::StateOf(value));
+    Field(visitor, name, value);
 }
 
 } // namespace platform

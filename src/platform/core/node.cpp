@@ -22,7 +22,7 @@ Runtime* Component::GetRuntime() const {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return m_enabled && m_node != nullptr && m_node->IsActiveInHierarchy();
+    return m_enabled && !m_inert && m_node != nullptr && m_node->IsActiveInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -244,6 +244,9 @@ void Node::DeliverCreate() {
                 continue;
             }
             c.m_created = true;
+            if (c.m_inert) {
+                continue;
+            }
             c.OnCreate();
             if (!c.m_destroyed && !c.m_live && c.IsActiveAndEnabled()) {
                 c.m_live = true;
@@ -263,7 +266,9 @@ void Node::DeliverDestroy() {
             }
             if (c.m_created && !c.m_destroyed) {
                 c.m_destroyed = true;
-                c.OnDestroy();
+                if (!c.m_inert) {
+                    c.OnDestroy();
+                }
             }
         }
     });
@@ -296,7 +301,9 @@ void Node::DestroyComponent(Component& component) {
     }
     if (!component.m_destroyed) {
         component.m_destroyed = true;
-        component.OnDestroy();
+        if (!component.m_inert) {
+            component.OnDestroy();
+        }
     }
     if (m_runtime != nullptr) {
         m_runtime->ScheduleComponentCleanup(*this);

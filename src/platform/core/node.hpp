@@ -70,11 +70,12 @@ public:
     }
     // Attaches a component; with notify, OnCreate (and OnEnable when active) run at once.
     Component& AttachComponent(std::unique_ptr<Component> component, bool notify);
+    // Every component, the inert and destroyed ones too; the typed lookups below pass over those.
     std::span<const std::unique_ptr<Component>> GetComponents() const { return m_components; }
 
     template <class T> T* GetComponent() const {
         for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->m_destroyed) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->m_destroyed && !c->m_inert) {
                 return t;
             }
         }
@@ -82,7 +83,7 @@ public:
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->m_destroyed) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->m_destroyed && !c->m_inert) {
                 out.push_back(t);
             }
         }

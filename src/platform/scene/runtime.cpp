@@ -7,6 +7,7 @@
 #include "platform/media/audio.hpp"
 #include "platform/scene/component_registry.hpp"
 #include "platform/scene/node_copy.hpp"
+#include "platform/scene/required_refs.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/scene_reader.hpp"
@@ -113,6 +114,7 @@ void Runtime::SwitchScene() {
         m_activeScene = std::move(m_pendingScene);
         Node& root = m_activeScene->GetRoot();
         root.MarkSceneRoot(this);
+        SettleRequiredRefs(root, *m_log);
         root.DeliverCreate();
         const int index = m_activeScene->GetBuildIndex();
         m_sceneLoadedListeners.Invoke(index);
@@ -174,6 +176,7 @@ Node& Runtime::Attach(NodeCopy copy, Node* parent) {
                      " is not registered and was left out");
     }
     Node& node = (parent != nullptr ? *parent : m_activeScene->GetRoot()).AdoptChild(std::move(copy.root));
+    SettleRequiredRefs(node, *m_log);
     node.DeliverCreate();
     return node;
 }
@@ -301,7 +304,7 @@ void Runtime::SetPaused(bool paused) {
     m_paused = paused;
     CollectComponents(true, m_pauseComponents);
     for (Component* c : m_pauseComponents) {
-        if (c->m_created && !c->m_destroyed) {
+        if (c->m_created && !c->m_destroyed && !c->m_inert) {
             c->OnPause(paused);
         }
     }

@@ -58,7 +58,7 @@ void PtdObject::SetupTweens(platform::Node& node) {
 void PtdObject::SetupComponents(platform::Node& node) {
     for (const auto& component : node.GetComponents()) {
         auto* comp = dynamic_cast<IComponent*>(component.get());
-        if (comp == nullptr) {
+        if (comp == nullptr || component->IsInert()) {
             continue;
         }
         comp->SetOwner(this);
