@@ -11,25 +11,29 @@
 namespace platform {
 namespace {
 
-// Reads what a component's required fields hold and clears its optional references to inert components;
-// every other field is passed over. Fields of nested records are named with their place, as scene files
-// name them: "m_pages[1].m_slots".
+// Reads what a component's required fields hold and, when asked, clears its optional references to inert
+// components; every other field is passed over. Fields of nested records are named with their place, as scene
+// files name them: "m_pages[1].m_slots".
 class RequirementReader final : public FieldVisitor {
 public:
+    explicit RequirementReader(bool clearInert) : m_clearInert(clearInert) {}
+
+    const std::vector<std::string>& Required() const { return m_required; }
     const std::vector<std::string>& Missing() const { return m_missing; }
     bool RequiresInert() const { return m_requiresInert; }
 
     void Require(std::string_view name, RefState state) override {
         m_nextIsRequired = true;
+        m_required.push_back(m_prefix + std::string(name));
         if (state == RefState::Missing) {
-            m_missing.push_back(m_prefix + std::string(name));
+            m_missing.push_back(m_required.back());
         } else if (state == RefState::Inert) {
             m_requiresInert = true;
         }
     }
     void Visit(std::string_view, ComponentRef& ref) override {
         const Component* target = ref.Get();
-        if (!TakeRequired() && target != nullptr && target->IsInert()) {
+        if (!TakeRequired() && m_clearInert && target != nullptr && target->IsInert()) {
             ref.Set(nullptr);
         }
     }
@@ -69,7 +73,9 @@ private:
     // Whether the field being listed is the required one just announced.
     bool TakeRequired() { return std::exchange(m_nextIsRequired, false); }
 
+    bool m_clearInert;
     std::string m_prefix; // where a nested field sits: "m_pages[1]."
+    std::vector<std::string> m_required;
     std::vector<std::string> m_missing;
     bool m_requiresInert = false;
     bool m_nextIsRequired = false;
@@ -104,7 +110,7 @@ void SettleRequiredRefs(Node& subtree, Log& log) {
             if (component->m_inert) {
                 continue;
             }
-            RequirementReader reader;
+            RequirementReader reader(true);
             component->VisitFields(reader);
             if (!reader.Missing().empty()) {
                 log.Error(MissingLine(*component, reader.Missing()));
@@ -115,6 +121,12 @@ void SettleRequiredRefs(Node& subtree, Log& log) {
             }
         }
     }
+}
+
+std::vector<std::string> RequiredFieldKeys(Component& component) {
+    RequirementReader reader(false);
+    component.VisitFields(reader);
+    return reader.Required();
 }
 
 } // namespace platform

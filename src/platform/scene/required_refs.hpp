@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace platform {
 
+class Component;
 class Log;
 class Node;
 
@@ -11,5 +15,9 @@ class Node;
 // line of its own; optional component references to inert components are cleared. So nothing reaches an
 // inert component and the rest of the scene runs.
 void SettleRequiredRefs(Node& subtree, Log& log);
+
+// The keys of the component's required fields as scene files write them, nested ones with their place
+// ("m_pages[1].m_slots").
+std::vector<std::string> RequiredFieldKeys(Component& component);
 
 } // namespace platform
