@@ -4,6 +4,7 @@
 #include "platform/scene/required_refs.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/scene/scene.hpp"
+#include "testing/log_lines.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <algorithm>
@@ -39,16 +40,6 @@ json ReadJson(const fs::path& path) {
 
 void WriteJson(const fs::path& path, const json& value) {
     std::ofstream(path, std::ios::binary) << value.dump(1);
-}
-
-std::vector<std::string> Errors(const platform::Log& log) {
-    std::vector<std::string> out;
-    for (const platform::LogEntry& entry : log.Entries()) {
-        if (entry.level == platform::LogLevel::Error) {
-            out.push_back(entry.text);
-        }
-    }
-    return out;
 }
 
 // The built scenes and templates, copied so each case can break one; "Empty" holds nothing, to make
@@ -254,14 +245,14 @@ TEST(RequiredRefsRemoval, EachShippedRequiredReferenceLeftEmptyIsOneLineAndTheSc
                 ASSERT_TRUE(game.runtime->Instantiate(loaded.Value(), nullptr).Ok());
             }
             game.runtime.Step(10);
-            EXPECT_THAT(Errors(game.runtime->GetLog()),
+            EXPECT_THAT(testsupport::ErrorLines(game.runtime->GetLog()),
                         testing::ElementsAre(r.type + " on '" + r.nodePath + "': missing '" + r.key + "'"));
         }
         for (const std::string& scene : isTemplate ? assets.Scenes() : std::vector<std::string>{}) {
             Game game(assets);
             ASSERT_TRUE(game.runtime->LoadScene(scene).Ok()) << scene;
             game.runtime.Step(10);
-            EXPECT_THAT(Errors(game.runtime->GetLog()),
+            EXPECT_THAT(testsupport::ErrorLines(game.runtime->GetLog()),
                         testing::Each(testing::AllOf(testing::StartsWith(r.type + " on '"),
                                                      testing::EndsWith("': missing '" + r.key + "'"))))
                 << scene;
@@ -273,7 +264,7 @@ TEST(RequiredRefsRemoval, EachShippedRequiredReferenceLeftEmptyIsOneLineAndTheSc
             Game game(assets);
             const platform::Result<void> loaded = game.runtime->LoadScene(name);
             ASSERT_FALSE(loaded.Ok());
-            EXPECT_THAT(Errors(game.runtime->GetLog()),
+            EXPECT_THAT(testsupport::ErrorLines(game.runtime->GetLog()),
                         testing::ElementsAre(testing::AllOf(testing::HasSubstr("node \"" + r.nodePath + "\""),
                                                             testing::HasSubstr("key " + r.type + "." + r.key),
                                                             testing::HasSubstr("Nowhere"))));

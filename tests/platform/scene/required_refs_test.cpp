@@ -3,6 +3,7 @@
 #include "platform/scene/component_registry.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/scene/scene.hpp"
+#include "testing/log_lines.hpp"
 #include "testing/probe.hpp"
 #include "testing/test_runtime.hpp"
 
@@ -97,16 +98,6 @@ void PrintTo(const Gap& c, std::ostream* os) {
     *os << c.what;
 }
 
-std::vector<std::string> Errors(const platform::Log& log) {
-    std::vector<std::string> out;
-    for (const platform::LogEntry& entry : log.Entries()) {
-        if (entry.level == platform::LogLevel::Error) {
-            out.push_back(entry.text);
-        }
-    }
-    return out;
-}
-
 bool Saw(const Journal& journal, const std::string& line) {
     return std::find(journal.begin(), journal.end(), line) != journal.end();
 }
@@ -148,10 +139,10 @@ TEST_P(RequiredRefs, AnEmptyOneIsOneLineAndAnInertComponentWhileTheRestPlays) {
     const bool missing = *c.missing != '\0';
 
     if (missing) {
-        EXPECT_THAT(Errors(m_runtime->GetLog()),
+        EXPECT_THAT(testsupport::ErrorLines(m_runtime->GetLog()),
                     testing::ElementsAre(std::string("Needy on 'Box/N': missing '") + c.missing + "'"));
     } else {
-        EXPECT_THAT(Errors(m_runtime->GetLog()), testing::IsEmpty());
+        EXPECT_THAT(testsupport::ErrorLines(m_runtime->GetLog()), testing::IsEmpty());
     }
     for (const char* hook : {"Create N", "Start N", "Update N", "Create R", "Update R"}) {
         EXPECT_EQ(Saw(m_journal, hook),
@@ -176,11 +167,11 @@ TEST_P(RequiredRefs, AnEmptyOneIsOneLineAndAnInertComponentWhileTheRestPlays) {
     m_runtime->Instantiate(*n, nullptr);
     m_runtime.Step(1);
     if (missing) {
-        EXPECT_THAT(Errors(m_runtime->GetLog()),
+        EXPECT_THAT(testsupport::ErrorLines(m_runtime->GetLog()),
                     testing::ElementsAre(testing::HasSubstr("Needy on 'N': missing")))
             << "a copy is checked when it is made";
     } else {
-        EXPECT_THAT(Errors(m_runtime->GetLog()), testing::IsEmpty());
+        EXPECT_THAT(testsupport::ErrorLines(m_runtime->GetLog()), testing::IsEmpty());
     }
 }
 
