@@ -14,7 +14,7 @@ constexpr float kFadeInSpeed = 0.5f;
 } // namespace
 
 void SfxManager::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "m_sources", m_sources);
+    platform::Required(v, "m_sources", m_sources);
     platform::Field(v, "m_path", m_path);
 }
 

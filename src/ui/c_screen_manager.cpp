@@ -4,7 +4,7 @@ namespace Vantor::UI {
 
 void CScreenManager::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_transitionType", m_transitionType);
-    platform::Field(v, "m_viewComponents", m_viewComponents);
+    platform::Required(v, "m_viewComponents", m_viewComponents);
     platform::Field(v, "m_isStackable", m_isStackable);
     platform::Field(v, "m_onShowTweenId", m_onShowTweenId);
     platform::Field(v, "m_onHideTweenId", m_onHideTweenId);

@@ -10,7 +10,7 @@ namespace Vantor::UI {
 
 void ScreenNavigator::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_data", m_data);
-    platform::Field(v, "m_listeners", m_listeners);
+    platform::Required(v, "m_listeners", m_listeners);
 }
 
 void ScreenNavigator::Setup(Core::ISceneStarter& sceneStarter, IViewManager& viewManager) {

@@ -11,7 +11,7 @@ namespace Vantor::UI {
 namespace RTE = RectTransformExtensions;
 
 void UIScrollable::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "m_reference", m_reference);
+    platform::Required(v, "m_reference", m_reference);
 }
 
 void UIScrollable::OnStart() {
