@@ -8,6 +8,7 @@
 #include "platform/render/screen_renderer.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "testing/log_lines.hpp"
 #include "testing/probe.hpp"
 #include "testing/test_runtime.hpp"
 
@@ -176,13 +177,7 @@ TEST(Camera, WithoutAFrameToReadNoPictureIsTakenAndAFailedReadIsLoggedByEachCame
         runtime.Step(2);
         EXPECT_EQ(passed, 0);
         EXPECT_FALSE(fs::exists(runtime.PicturesDir()));
-        std::vector<std::string> errors;
-        for (const platform::LogEntry& entry : runtime->GetLog().Entries()) {
-            if (entry.level == platform::LogLevel::Error) {
-                errors.push_back(entry.text);
-            }
-        }
-        EXPECT_EQ(errors,
+        EXPECT_EQ(testsupport::ErrorLines(runtime->GetLog()),
                   c.line != nullptr ? std::vector<std::string>(2, c.line) : std::vector<std::string>{});
     }
 }

@@ -1,4 +1,3 @@
-#include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
 #include "platform/media/sprite.hpp"
@@ -8,6 +7,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "testing/log_lines.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <gtest/gtest.h>
@@ -121,16 +121,6 @@ bool Shows(const Texture& screen, int x) {
     return false;
 }
 
-std::vector<std::string> Errors(const Log& log) {
-    std::vector<std::string> lines;
-    for (const LogEntry& entry : log.Entries()) {
-        if (entry.level == LogLevel::Error) {
-            lines.push_back(entry.text);
-        }
-    }
-    return lines;
-}
-
 struct Case {
     const char* name;
     Call refused;
@@ -181,7 +171,7 @@ TEST(DrawFailures, ARefusedCallLogsOneLineAndTheFramesGoOnWithoutWhatItWouldHave
             runtime.Step(1);
         }
         EXPECT_EQ(renderer.GetDrawnFrames(), c.draws ? static_cast<std::uint64_t>(kFrames) : 0u);
-        const std::vector<std::string> errors = Errors(runtime->GetLog());
+        const std::vector<std::string> errors = testsupport::ErrorLines(runtime->GetLog());
         const std::size_t lines = c.lines >= 0 ? static_cast<std::size_t>(c.lines) : calls.RefusedFonts();
         EXPECT_GE(lines, c.lines >= 0 ? 0u : 1u);
         ASSERT_EQ(errors.size(), lines) << (errors.empty() ? "" : errors[0]);
