@@ -4,6 +4,7 @@
 #include "app/frame_pacer.hpp"
 #include "app/script_runner.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/device/sdl_audio_backend.hpp"
 #include "platform/device/window.hpp"
 #include "platform/io/files.hpp"
@@ -45,7 +46,7 @@ std::optional<std::vector<ScriptCommand>> ReadScript(const std::filesystem::path
     text << in.rdbuf();
     auto parsed = ParseScript(text.str());
     if (!parsed.Ok()) {
-        std::cerr << path.string() << ": " << parsed.ErrorMessage() << '\n';
+        std::cerr << platform::Quoted(path.string()) << ": " << parsed.ErrorMessage() << '\n';
         return std::nullopt;
     }
     return std::move(parsed).Value();

@@ -1,5 +1,6 @@
 #include "app/asset_folder.hpp"
 #include "app/game.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/io/executable_folder.hpp"
 
 #include <CLI/CLI.hpp>
@@ -91,8 +92,13 @@ int RunCommandLine(int argc, char** argv) {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         // --help and friends end well; every other problem with the command line is a usage error.
-        const int code = cli.exit(e);
-        return code == 0 ? app::kExitOk : app::kExitBadScript;
+        if (e.get_exit_code() == 0) {
+            return cli.exit(e);
+        }
+        // The message repeats the value given, which may be anything.
+        std::fprintf(stderr, "%s\nRun with --help for more information.\n",
+                     platform::Escaped(e.what()).c_str());
+        return app::kExitBadScript;
     }
     options.logLevel = ToLogLevel(logLevel);
     if (const std::string problem = ParseScreen(screen, options.screen); !problem.empty()) {

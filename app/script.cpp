@@ -1,5 +1,7 @@
 #include "app/script.hpp"
 
+#include "platform/core/quoted.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -173,7 +175,8 @@ platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) 
             }
         }
         if (grammar == nullptr) {
-            return platform::Error{"line " + std::to_string(number) + ": unknown command \"" + verb + "\""};
+            return platform::Error{"line " + std::to_string(number) + ": unknown command " +
+                                   platform::Quoted(verb)};
         }
         ScriptCommand command;
         command.kind = grammar->kind;
@@ -192,8 +195,8 @@ platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) 
             return platform::Error{"line " + std::to_string(number) + ": a command lasts at most a day"};
         }
         if (command.kind == CommandKind::Key && !ScriptKey(command.text)) {
-            return platform::Error{"line " + std::to_string(number) + ": unknown key \"" + command.text +
-                                   "\""};
+            return platform::Error{"line " + std::to_string(number) + ": unknown key " +
+                                   platform::Quoted(command.text)};
         }
         if (command.kind == CommandKind::Shot && !IsPlainFileName(command.text)) {
             return platform::Error{"line " + std::to_string(number) +

@@ -1,6 +1,7 @@
 #include "app/script_runner.hpp"
 
 #include "platform/core/node.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/core/rect_transform.hpp"
 #include "platform/io/files.hpp"
 #include "platform/media/png.hpp"
@@ -89,7 +90,7 @@ void ScriptRunner::DumpFrames(int line) {
     }
     const auto path = m_outputDir / "frames.json";
     if (!m_runtime.GetFiles().WriteAllText(path, "{\"dumps\": [" + m_frameDumps + "]}\n").Ok()) {
-        Fail(line, "cannot write " + path.string());
+        Fail(line, "cannot write " + platform::Quoted(path.string()));
     }
 }
 
@@ -114,7 +115,7 @@ bool ScriptRunner::Resolve(const ScriptPoint& point, int line, Vector2& out) {
     m_runtime.ApplyScreenLayout();
     const platform::Node* node = FindNodeBySuffix(m_runtime, point.node);
     if (node == nullptr) {
-        Fail(line, "no active node matches @" + point.node);
+        Fail(line, "no active node matches " + platform::Quoted("@" + point.node));
         return false;
     }
     const platform::Rect r = ScreenshotRect(*node, screen);
@@ -126,7 +127,8 @@ bool ScriptRunner::MakeOutputDir(int line) {
     std::error_code error;
     std::filesystem::create_directories(m_outputDir, error);
     if (error) {
-        Fail(line, "cannot make the screenshot folder " + m_outputDir.string() + ": " + error.message());
+        Fail(line, "cannot make the screenshot folder " + platform::Quoted(m_outputDir.string()) + ": " +
+                       error.message());
         return false;
     }
     return true;
@@ -142,7 +144,8 @@ bool ScriptRunner::RunInstant(const ScriptCommand& command) {
         const platform::Scene* scene = m_runtime.GetActiveScene();
         const std::string actual = scene != nullptr ? scene->GetName() : "";
         if (actual != command.text) {
-            Fail(command.line, "expected scene \"" + command.text + "\", but \"" + actual + "\" is active");
+            Fail(command.line, "expected scene " + platform::Quoted(command.text) + ", but " +
+                                   platform::Quoted(actual) + " is active");
         }
         return true;
     }
@@ -159,7 +162,7 @@ bool ScriptRunner::RunInstant(const ScriptCommand& command) {
         }
         const auto path = m_outputDir / (command.text + ".png");
         if (!png.Ok() || !m_runtime.GetFiles().WriteAllBytes(path, png.Value()).Ok()) {
-            Fail(command.line, "cannot write " + path.string());
+            Fail(command.line, "cannot write " + platform::Quoted(path.string()));
         }
         return true;
     }
@@ -172,7 +175,7 @@ bool ScriptRunner::RunInstant(const ScriptCommand& command) {
         }
         const auto path = m_outputDir / "tree.json";
         if (!m_runtime.GetFiles().WriteAllText(path, DumpTree(m_runtime)).Ok()) {
-            Fail(command.line, "cannot write " + path.string());
+            Fail(command.line, "cannot write " + platform::Quoted(path.string()));
         }
         return true;
     }

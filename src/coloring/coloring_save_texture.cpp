@@ -1,6 +1,7 @@
 #include "coloring/coloring_save_texture.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/io/files.hpp"
 
 #include <algorithm>
@@ -89,8 +90,9 @@ std::optional<platform::Texture> ColoringSaveTexture::LoadSavedTexture(std::stri
     }
     const std::string aside = FreeAsideName(name);
     const auto moved = m_files.Move(name, aside);
-    m_log.Error("saved picture " + name + " is damaged (" + loaded.ErrorMessage() + "); " +
-                (moved ? "kept as " + aside : "could not move it aside: " + moved.ErrorMessage()));
+    m_log.Error(
+        "saved picture " + platform::Quoted(name) + " is damaged (" + loaded.ErrorMessage() + "); " +
+        (moved ? "kept as " + platform::Quoted(aside) : "could not move it aside: " + moved.ErrorMessage()));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "core/json_data_serializer.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/json_record.hpp"
 
@@ -40,13 +41,15 @@ platform::Result<void> JsonDataSerializer::Delete(const std::filesystem::path& p
 platform::Result<void> JsonDataSerializer::SaveRecord(platform::FieldVisitor::RecordRef& record,
                                                       const std::filesystem::path& path) {
     if (std::ranges::find(m_keepUnwritten, FullPath(path)) != m_keepUnwritten.end()) {
-        return platform::Error{"kept " + FullPath(path).string() + " unwritten: it could not be kept aside"};
+        return platform::Error{"kept " + platform::Quoted(FullPath(path).string()) +
+                               " unwritten: it could not be kept aside"};
     }
     platform::Result<std::string> text = platform::ToJson(record);
     platform::Result<void> written = text ? m_files.WriteAllText(path, text.Value())
                                           : platform::Result<void>(platform::Error{text.ErrorMessage()});
     if (!written) {
-        m_log.Error("Could not write save file " + FullPath(path).string() + ": " + written.ErrorMessage());
+        m_log.Error("Could not write save file " + platform::Quoted(FullPath(path).string()) + ": " +
+                    written.ErrorMessage());
     }
     return written;
 }
@@ -83,10 +86,10 @@ void JsonDataSerializer::MoveAside(const std::filesystem::path& relative, const 
     }
     platform::Result<void> moved = m_files.Move(path, aside);
     if (moved) {
-        m_log.Error("Save file " + path.string() + " is unreadable (" + reason + "); kept as " + aside +
-                    ", starting from defaults");
+        m_log.Error("Save file " + platform::Quoted(path.string()) + " is unreadable (" + reason +
+                    "); kept as " + platform::Quoted(aside) + ", starting from defaults");
     } else {
-        m_log.Error("Save file " + path.string() + " is unreadable (" + reason +
+        m_log.Error("Save file " + platform::Quoted(path.string()) + " is unreadable (" + reason +
                     ") and could not be kept aside (" + moved.ErrorMessage() +
                     "); it will not be written over, playing on defaults");
         m_keepUnwritten.push_back(path);

@@ -28,9 +28,9 @@ TEST(Executable, ScriptedHeadlessRunWritesItsShotAndDump) {
 }
 
 struct ExitCase {
-    const char* arguments;
+    std::string arguments;
     int exitCode;
-    const char* message;
+    std::string message;
 };
 
 class ExecutableExits : public ::testing::TestWithParam<ExitCase> {};
@@ -56,7 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"--screen 1080x1920junk", 2, "each from 64 to 8192"},
                       ExitCase{"--screen 1080x", 2, "WIDTHxHEIGHT"},
                       ExitCase{"--screen 63x1920", 2, "WIDTHxHEIGHT"},
-                      ExitCase{"--no-such-option", 2, "no-such-option"}),
+                      ExitCase{"--no-such-option", 2, "no-such-option"},
+                      // Values from the command line are shown escaped and cut to their head and tail.
+                      ExitCase{"--scene \"$(printf 'Me\\033[2Jnu')\" --frames 1", 3,
+                               R"(scene "Me\x1B[2Jnu" is not in)"},
+                      ExitCase{"--scene $(printf '%0200d' 7) --frames 1", 3,
+                               '"' + std::string(60, '0') + "..." + std::string(19, '0') + "7\" is not in"},
+                      ExitCase{"--log-level \"$(printf 'lo\\033ud')\"", 2, R"(lo\x1Bud)"}),
     [](const auto& p) { return "Run" + std::to_string(p.index); });
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(ScriptRun, KeysGoDownByTheirNames) {
 
 TEST_F(ScriptRun, FailuresNameTheLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"wait 0.02\ntap @Nowhere", "script line 2: no active node matches @Nowhere"},
+        {"wait 0.02\ntap @Nowhere", "script line 2: no active node matches \"@Nowhere\""},
         {"expect-scene Game", "script line 1: expected scene \"Game\", but \"Menu\" is active"},
     };
     for (const auto& [script, message] : cases) {

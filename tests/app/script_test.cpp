@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptErrors,
     ::testing::Values(
         BadLine{"jump 1 2", "line 1: unknown command \"jump\""},
+        BadLine{"ju\x1b[2Jmp\xff 1", R"(line 1: unknown command "ju\x1B[2Jmp\xFF")"},
+        BadLine{"key \"\x7f", R"(line 1: unknown key "\"\x7F")"},
         BadLine{"wait 1\ntap 10", "line 2: expected \"tap POINT\""}, BadLine{"wait soon", "line 1: expected"},
         BadLine{"drag 1 2 3 4", "line 1: expected \"drag POINT POINT NUMBER\""},
         BadLine{"\n\nwait -1", "line 3: times and distances"}, BadLine{"key F13", "line 1: unknown key"},

@@ -1,6 +1,7 @@
 #include "platform/device/sdl_audio_backend.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/core/quoted.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -38,7 +39,7 @@ Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.GetChannels()), clip.GetFrequency(),
                           AUDIO_S16SYS, static_cast<Uint8>(m_channels), m_frequency) < 0) {
-        m_log.Error("cannot convert the sound \"" + clip.GetName() + "\" for the sound device");
+        m_log.Error("cannot convert the sound " + Quoted(clip.GetName()) + " for the sound device");
         return nullptr;
     }
     const auto data = clip.GetData();

@@ -1,5 +1,7 @@
 #include "platform/io/files.hpp"
 
+#include "platform/core/quoted.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -22,7 +24,7 @@ constexpr const char* kFolderName = "mirabeck-coloring";
 constexpr std::string_view kTempMark = ".tmp-";
 
 Error Failure(std::string_view action, const fs::path& path, int error) {
-    return Error{std::string(action) + " " + path.string() + ": " + std::strerror(error)};
+    return Error{std::string(action) + " " + Quoted(path.string()) + ": " + std::strerror(error)};
 }
 
 bool WriteFully(FileSystemCalls& calls, int fd, std::span<const std::uint8_t> bytes) {

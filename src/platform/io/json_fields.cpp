@@ -1,5 +1,7 @@
 #include "platform/io/json_fields.hpp"
 
+#include "platform/core/quoted.hpp"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -388,7 +390,7 @@ void JsonFieldReader::VisitEnum(std::string_view name, int& value, std::span<con
         if (found != names.end()) {
             value = static_cast<int>(found - names.begin());
         } else {
-            m_trail.Fail(name, "unknown value \"" + text + "\"");
+            m_trail.Fail(name, "unknown value " + Quoted(text));
         }
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/media/audio.hpp"
 
 #include "platform/core/fields.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/scene/runtime.hpp"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ float AudioClip::GetLength() const {
 Result<std::shared_ptr<AudioClip>> AudioClip::DecodeWav(std::span<const std::uint8_t> bytes,
                                                         std::string name) {
     const auto fail = [&name](std::string_view what) {
-        return Error{"WAV " + name + ": " + std::string(what)};
+        return Error{"WAV " + Quoted(name) + ": " + std::string(what)};
     };
     if (bytes.size() < 12 || !std::equal(bytes.begin(), bytes.begin() + 4, "RIFF") ||
         !std::equal(bytes.begin() + 8, bytes.begin() + 12, "WAVE")) {
@@ -96,7 +97,7 @@ Result<std::shared_ptr<AudioClip>> AudioClip::DecodeWav(std::span<const std::uin
 Result<std::shared_ptr<AudioClip>> AudioClip::LoadWav(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return Error{"WAV " + path.string() + ": cannot open the file"};
+        return Error{"WAV " + Quoted(path.string()) + ": cannot open the file"};
     }
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());

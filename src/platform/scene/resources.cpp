@@ -1,5 +1,6 @@
 #include "platform/scene/resources.hpp"
 
+#include "platform/core/quoted.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/json_fields.hpp"
 #include "platform/media/audio.hpp"
@@ -71,11 +72,11 @@ Result<std::shared_ptr<Texture>> Resources::LoadTexture(std::string_view path) {
     return Cached(m_textures, path, [&]() -> Result<std::shared_ptr<Texture>> {
         Result<std::vector<std::uint8_t>> bytes = ReadFile(path, ".png");
         if (!bytes) {
-            return Error{"no texture \"" + std::string(path) + "\": " + bytes.ErrorMessage()};
+            return Error{"no texture " + Quoted(path) + ": " + bytes.ErrorMessage()};
         }
         Result<Texture> decoded = DecodePng(bytes.Value());
         if (!decoded) {
-            return Error{"texture \"" + std::string(path) + "\": " + decoded.ErrorMessage()};
+            return Error{"texture " + Quoted(path) + ": " + decoded.ErrorMessage()};
         }
         auto texture = std::make_shared<Texture>(std::move(decoded).Value());
         texture->SetName(LastSegment(path));
@@ -96,8 +97,8 @@ Result<std::shared_ptr<Sprite>> Resources::LoadSprite(std::string_view path) {
             JsonFieldReader reader(json, true);
             reader.ReadFields(sidecar);
             if (json.is_discarded() || !json.is_object() || !reader.GetTrail().GetErrors().empty()) {
-                return Error{"sprite \"" + std::string(path) + "\": bad sidecar " + std::string(path) +
-                             ".sprite.json"};
+                return Error{"sprite " + Quoted(path) + ": bad sidecar " +
+                             Quoted(std::string(path) + ".sprite.json")};
             }
         }
         auto sprite = std::make_shared<Sprite>();
@@ -115,11 +116,11 @@ Result<std::shared_ptr<AudioClip>> Resources::LoadAudioClip(std::string_view pat
     return Cached(m_clips, path, [&]() -> Result<std::shared_ptr<AudioClip>> {
         Result<std::vector<std::uint8_t>> bytes = ReadFile(path, ".wav");
         if (!bytes) {
-            return Error{"no audio clip \"" + std::string(path) + "\": " + bytes.ErrorMessage()};
+            return Error{"no audio clip " + Quoted(path) + ": " + bytes.ErrorMessage()};
         }
         Result<std::shared_ptr<AudioClip>> clip = AudioClip::DecodeWav(bytes.Value(), LastSegment(path));
         if (!clip) {
-            return Error{"audio clip \"" + std::string(path) + "\": " + clip.ErrorMessage()};
+            return Error{"audio clip " + Quoted(path) + ": " + clip.ErrorMessage()};
         }
         return clip;
     });

@@ -2,6 +2,7 @@
 
 #include "platform/core/guid.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/core/random.hpp"
 #include "platform/io/files.hpp"
 #include "platform/media/audio.hpp"
@@ -76,7 +77,7 @@ int Runtime::GetBuildIndex(std::string_view name) const {
 Result<void> Runtime::LoadScene(std::string_view name) {
     const int index = GetBuildIndex(name);
     if (index < 0) {
-        const std::string message = "scene \"" + std::string(name) + "\" is not in scenes/build.json";
+        const std::string message = "scene " + Quoted(name) + " is not in scenes/build.json";
         m_log->Error(message);
         return Error{message};
     }
@@ -155,7 +156,7 @@ Result<Template> Runtime::LoadTemplate(std::string_view name) {
     }
     Result<std::string> text = m_files->ReadAllText(m_options.assetsDir / file);
     if (!text) {
-        return Error{"no template \"" + std::string(name) + "\" (" + file + ")"};
+        return Error{"no template " + Quoted(name) + " (" + Quoted(file) + ")"};
     }
     m_templatesInProgress.emplace_back(name);
     const SceneReadContext context{*m_registry, *m_resources,
@@ -172,7 +173,7 @@ Result<Template> Runtime::LoadTemplate(std::string_view name) {
 
 Node& Runtime::Attach(NodeCopy copy, Node* parent) {
     for (const std::string& type : copy.skippedTypes) {
-        m_log->Error("copy of \"" + copy.root->GetName() + "\": component type " + type +
+        m_log->Error("copy of " + Quoted(copy.root->GetName()) + ": component type " + Quoted(type) +
                      " is not registered and was left out");
     }
     Node& node = (parent != nullptr ? *parent : m_activeScene->GetRoot()).AdoptChild(std::move(copy.root));

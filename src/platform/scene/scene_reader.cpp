@@ -1,5 +1,6 @@
 #include "platform/scene/scene_reader.hpp"
 
+#include "platform/core/quoted.hpp"
 #include "platform/io/json_fields.hpp"
 #include "platform/scene/component_registry.hpp"
 #include "platform/scene/rect_layout.hpp"
@@ -62,13 +63,13 @@ public:
                 return;
             }
             if (type != nullptr) {
-                Trail().Fail(name, "component " + type->get<std::string>() + " of \"" + node->GetPath() +
-                                       "\" is not the kind this field holds");
+                Trail().Fail(name, "component " + Quoted(type->get<std::string>()) + " of " +
+                                       Quoted(node->GetPath()) + " is not the kind this field holds");
                 return;
             }
         }
-        Trail().Fail(name, "node \"" + node->GetPath() + "\" has no " +
-                               (type != nullptr ? "component " + type->get<std::string>()
+        Trail().Fail(name, "node " + Quoted(node->GetPath()) + " has no " +
+                               (type != nullptr ? "component " + Quoted(type->get<std::string>())
                                                 : std::string("component of the kind this field holds")));
     }
 
@@ -116,7 +117,7 @@ private:
         const std::string path = j["node"].get<std::string>();
         Node* node = m_top.Find(path);
         if (node == nullptr || node == m_transient) {
-            Trail().Fail(name, "no node at \"" + path + "\"");
+            Trail().Fail(name, "no node at " + Quoted(path));
             return nullptr;
         }
         return node;
@@ -250,7 +251,7 @@ private:
     };
 
     std::string Prefix(const std::string& nodePath) const {
-        return m_file + ": node \"" + nodePath + "\": key ";
+        return m_file + ": node " + Quoted(nodePath) + ": key ";
     }
 
     void ReadRect(const Json& j, Node& node, const std::string& path) {
@@ -276,7 +277,7 @@ private:
         const std::string type = j["type"].get<std::string>();
         std::unique_ptr<Component> component = m_context.registry.Create(type);
         if (component == nullptr) {
-            Fail(path, key + ".type", "unknown component type \"" + type + "\"");
+            Fail(path, key + ".type", "unknown component type " + Quoted(type));
             return;
         }
         m_pending.push_back({&j, &node.AttachComponent(std::move(component), false), path});

@@ -1,5 +1,7 @@
 #include "platform/services/photo_library.hpp"
 
+#include "platform/core/quoted.hpp"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -64,11 +66,12 @@ Result<std::filesystem::path> PhotoLibrary::SavePng(std::span<const std::uint8_t
     std::error_code ec;
     std::filesystem::create_directories(m_folder, ec);
     if (ec) {
-        return Error{"cannot create the pictures folder " + m_folder.string() + ": " + ec.message()};
+        return Error{"cannot create the pictures folder " + Quoted(m_folder.string()) + ": " + ec.message()};
     }
     const std::filesystem::path temporary = WriteTemporary(m_folder, png);
     if (temporary.empty()) {
-        return Error{"cannot write a picture into " + m_folder.string() + ": " + std::strerror(errno)};
+        return Error{"cannot write a picture into " + Quoted(m_folder.string()) + ": " +
+                     std::strerror(errno)};
     }
     const std::string stem = std::string(prefix) + "-" + LocalTimeStamp();
     for (int attempt = 1; attempt < 1000; ++attempt) {
@@ -88,7 +91,7 @@ Result<std::filesystem::path> PhotoLibrary::SavePng(std::span<const std::uint8_t
     }
     const std::string reason = std::strerror(errno);
     std::remove(temporary.c_str());
-    return Error{"cannot save a picture in " + m_folder.string() + ": " + reason};
+    return Error{"cannot save a picture in " + Quoted(m_folder.string()) + ": " + reason};
 }
 
 } // namespace platform

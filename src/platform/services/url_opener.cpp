@@ -1,5 +1,7 @@
 #include "platform/services/url_opener.hpp"
 
+#include "platform/core/quoted.hpp"
+
 #include <algorithm>
 #include <array>
 #include <spawn.h>
@@ -43,8 +45,7 @@ bool UrlOpener::IsAllowed(std::string_view url) {
 
 bool UrlOpener::Open(std::string_view url) {
     if (!IsAllowed(url)) {
-        m_log.Error("refused to open a link that is not a plain web or store link: \"" +
-                    std::string(url.substr(0, 200)) + "\"");
+        m_log.Error("refused to open a link that is not a plain web or store link: " + Quoted(url));
         return false;
     }
     m_log.Info("opening link " + std::string(url));

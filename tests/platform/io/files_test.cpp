@@ -200,7 +200,7 @@ TEST_F(FilesSizeLimit, AWriteThatRunsOutOfSpaceKeepsThePreviousFile) {
     const auto result = files.WriteAllText("save.txt", std::string(4096, 'x'));
     ::setrlimit(RLIMIT_FSIZE, &m_saved);
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.ErrorMessage().find("save.txt: File too large"), std::string::npos)
+    EXPECT_NE(result.ErrorMessage().find("save.txt\": File too large"), std::string::npos)
         << result.ErrorMessage();
     EXPECT_EQ(files.ReadAllText("save.txt").Value(), "previous");
     EXPECT_EQ(Listing(m_root), std::vector<std::string>{"save.txt"});
@@ -265,7 +265,7 @@ TEST_P(FilesInjectedCalls, AFailedCallKeepsThePreviousFileAndShortWritesStillWri
         return;
     }
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.ErrorMessage().find("save.txt: "s + c.reason), std::string::npos)
+    EXPECT_NE(result.ErrorMessage().find("save.txt\": "s + c.reason), std::string::npos)
         << result.ErrorMessage();
     EXPECT_EQ(plain.ReadAllText("save.txt").Value(), "previous");
 }

@@ -121,7 +121,7 @@ TEST(AudioClip, BadFilesGiveErrors) {
         SCOPED_TRACE(label);
         const auto clip = AudioClip::DecodeWav(bytes, "bad");
         ASSERT_FALSE(clip.Ok());
-        EXPECT_EQ(clip.ErrorMessage().rfind("WAV bad: ", 0), 0u) << clip.ErrorMessage();
+        EXPECT_EQ(clip.ErrorMessage().rfind("WAV \"bad\": ", 0), 0u) << clip.ErrorMessage();
     }
 }
 
