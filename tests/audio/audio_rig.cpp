@@ -50,6 +50,7 @@ void WriteClips(const std::filesystem::path& assetsDir) {
     WriteWav(audio / "sfx" / "bell.wav", kEffectLength);
     WriteWav(audio / "bgm" / "bg_kids_menu.wav", kMusicLength);
     WriteWav(audio / "bgm" / "bg_kids_gameplay.wav", kMusicLength);
+    std::ofstream(audio / "sfx" / "hiss.wav") << "not a sound";
 }
 
 void CountingBackend::Play(platform::AudioSource& source) {

@@ -22,7 +22,7 @@ constexpr float kFrame = 0.1f;
 void WriteWav(const std::filesystem::path& path, float seconds);
 
 // Assets with effects "pop" and "bell" under audio/sfx, music "bg_kids_menu" and "bg_kids_gameplay" under
-// audio/bgm.
+// audio/bgm, and "hiss.wav" under audio/sfx, a file that is no WAV.
 void WriteClips(const std::filesystem::path& assetsDir);
 
 // The simulated back end, counting how often each source was started.

@@ -1,5 +1,6 @@
 #include "audio/sfx_data.hpp"
 #include "audio_rig.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,24 @@ TEST(SfxManagerTest, UnregisteredNamesAndEmptyRecordsPlayNothing) {
     rig.Sfx().PlaySound("missing", 1);
     rig.Sfx().PlaySound(Record(""));
     EXPECT_EQ(rig.Pool(), "- - -");
+}
+
+TEST(SfxManagerTest, AMissingOrUndecodableSoundFileIsOneWarningNamingItHoweverOftenItPlays) {
+    SfxRig rig;
+    for (int i = 0; i < 10; ++i) {
+        rig.Sfx().PlaySound("missing", 1);
+        rig.Sfx().PlaySound(Record("hiss"));
+        rig.Frame();
+    }
+    EXPECT_EQ(rig.Pool(), "- - -");
+    std::vector<std::string> warnings;
+    for (const platform::LogEntry& entry : rig.Runtime().GetLog().Entries()) {
+        EXPECT_EQ(entry.level, platform::LogLevel::Warning) << entry.text;
+        warnings.push_back(entry.text);
+    }
+    ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find("\"audio/sfx/hiss\""), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("\"missing\""), std::string::npos) << warnings[1];
 }
 
 TEST(SfxManagerTest, StopRecordStopsEverySoundOfTheNameAtOnceEvenWithFade) {

@@ -88,6 +88,17 @@ TEST_F(WindowPlay, ADisplayThatDoesNotAnswerEndsTheRunInOneLineNamingIt) {
     EXPECT_NE(run.output.find("DISPLAY=:987"), std::string::npos) << run.output;
 }
 
+TEST_F(WindowPlay, NoSoundDeviceIsOneLineAndTheGamePlaysOnInSilence) {
+    // A sound device name that no sound system has; the sound library would say so in lines of its own.
+    const testsupport::GameRun run =
+        testsupport::RunShell("DISPLAY=" + m_x.Display() +
+                              " ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device " +
+                              "timeout 20 GAME --frames 30 --data-dir " + (m_dir.Path() / "d").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find("no sound device, playing silently"), std::string::npos) << run.output;
+}
+
 // The bounding box of the pixels near `colour` inside the top-right third of the picture.
 platform::Rect BoxOf(const Texture& shot, platform::Color colour) {
     int x0 = shot.GetWidth();

@@ -23,7 +23,7 @@ constexpr Layer kLayers[] = {{"platform", 0}, {"util", 1},     {"core", 2},     
                              {"capture", 7},  {"coloring", 7}, {"app", 8}};
 
 // Third-party headers only the host layer includes; the command-line library belongs to the executable.
-constexpr std::string_view kHostOnly[] = {"SDL", "png", "nlohmann/", "zlib"};
+constexpr std::string_view kHostOnly[] = {"SDL", "png", "nlohmann/", "zlib", "alsa/"};
 constexpr std::string_view kAppOnly = "CLI/";
 
 std::optional<int> RankOf(std::string_view folder) {

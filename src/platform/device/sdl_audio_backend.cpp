@@ -5,14 +5,32 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <cmath>
 #include <cstring>
 
 namespace platform {
 
+namespace {
+
+void IgnoreSoundLibraryComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Looking for a device, the sound library writes a line of its own to the console for every step that
+// fails; the one line this back end writes says what matters.
+class QuietSoundLibrary {
+public:
+    QuietSoundLibrary() { snd_lib_error_set_handler(IgnoreSoundLibraryComplaint); }
+    ~QuietSoundLibrary() { snd_lib_error_set_handler(nullptr); }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+};
+
+} // namespace
+
 SdlAudioBackend::SdlAudioBackend(Log& log) : m_log(log) {
+    const QuietSoundLibrary quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        m_log.Error(std::string("no sound device, playing silently: ") + SDL_GetError());
+        m_log.Warning(std::string("no sound device, playing silently: ") + SDL_GetError());
         return;
     }
     Uint16 format = 0;

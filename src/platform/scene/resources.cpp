@@ -128,7 +128,7 @@ Result<std::shared_ptr<AudioClip>> Resources::LoadAudioClip(std::string_view pat
 
 template <class T, class Load>
 std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string_view folder, std::string_view extension,
-                                                   Load load) {
+                                                   Load load, std::vector<LoadFailure>* failures) {
     std::vector<std::string> stems;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(m_directory / std::string(folder), ec)) {
@@ -141,8 +141,11 @@ std::vector<std::shared_ptr<T>> Resources::LoadAll(std::string_view folder, std:
     std::sort(stems.begin(), stems.end(), NameBefore);
     std::vector<std::shared_ptr<T>> loaded;
     for (const std::string& stem : stems) {
-        if (auto one = load(std::string(folder) + "/" + stem)) {
+        const std::string path = std::string(folder) + "/" + stem;
+        if (auto one = load(path)) {
             loaded.push_back(std::move(one).Value());
+        } else if (failures != nullptr) {
+            failures->push_back({path, one.ErrorMessage()});
         }
     }
     return loaded;
@@ -156,8 +159,10 @@ std::vector<std::shared_ptr<Texture>> Resources::LoadAllTextures(std::string_vie
     return LoadAll<Texture>(folder, ".png", [this](const std::string& p) { return LoadTexture(p); });
 }
 
-std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllAudioClips(std::string_view folder) {
-    return LoadAll<AudioClip>(folder, ".wav", [this](const std::string& p) { return LoadAudioClip(p); });
+std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllAudioClips(std::string_view folder,
+                                                                     std::vector<LoadFailure>* failures) {
+    return LoadAll<AudioClip>(
+        folder, ".wav", [this](const std::string& p) { return LoadAudioClip(p); }, failures);
 }
 
 std::string Resources::PathOf(const void* resource) const {

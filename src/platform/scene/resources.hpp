@@ -32,11 +32,17 @@ public:
     Result<std::shared_ptr<Sprite>> LoadSprite(std::string_view path);
     Result<std::shared_ptr<Texture>> LoadTexture(std::string_view path);
     Result<std::shared_ptr<AudioClip>> LoadAudioClip(std::string_view path);
+    // A file of a folder that could not be read or decoded.
+    struct LoadFailure {
+        std::string path; // as a request names it: "audio/sfx/pop"
+        std::string message;
+    };
     // Every resource of the kind directly in the folder, in file-name order; an empty list for a missing
-    // folder.
+    // folder. The files left out are added to `failures` when it is given.
     std::vector<std::shared_ptr<Sprite>> LoadAllSprites(std::string_view folder);
     std::vector<std::shared_ptr<Texture>> LoadAllTextures(std::string_view folder);
-    std::vector<std::shared_ptr<AudioClip>> LoadAllAudioClips(std::string_view folder);
+    std::vector<std::shared_ptr<AudioClip>> LoadAllAudioClips(std::string_view folder,
+                                                              std::vector<LoadFailure>* failures = nullptr);
 
     // The path a loaded resource was requested by ("" for one that did not come from here).
     std::string PathOf(const void* resource) const;
@@ -46,7 +52,8 @@ private:
     template <class T, class Load>
     Result<std::shared_ptr<T>> Cached(Cache<T>& cache, std::string_view path, Load load);
     template <class T, class Load>
-    std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder, std::string_view extension, Load load);
+    std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder, std::string_view extension, Load load,
+                                            std::vector<LoadFailure>* failures = nullptr);
     Result<std::vector<std::uint8_t>> ReadFile(std::string_view path, std::string_view extension) const;
 
     const Files& m_files;
