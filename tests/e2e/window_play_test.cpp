@@ -179,6 +179,38 @@ TEST_F(WindowPlay, TheColouringSceneIsLaidOutAgainAfterAResize) {
     EXPECT_NEAR(MainHeight(ReadJson("tree.json")["nodes"]), 1920.0f * 0.8f * 900.0f / 1920.0f, 2.0f);
 }
 
+// The window starts centred on the 1920-pixel-wide screen at 540 x 960; grown where it stands to 1600 x 900
+// it would reach past the screen's right edge, and the centred scene would show right of centre.
+TEST_F(WindowPlay, AWindowGrownPastTheScreenEdgeMovesBackAndShowsTheSceneCentred) {
+    const std::string root = (m_dir.Path() / "root.png").string();
+    const testsupport::GameRun run =
+        Play("Game", "wait 4\n",
+             "sleep 2; xdotool windowsize $WINDOW 1600 900; sleep 1; xdotool getwindowgeometry $WINDOW; "
+             "import -window root " +
+                 root);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto at = run.output.find("Position: ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const int x = std::stoi(run.output.substr(at + 10));
+    const int y = std::stoi(run.output.substr(run.output.find(',', at) + 1));
+    EXPECT_GE(x, 0) << run.output;
+    EXPECT_LE(x + 1600, 1920) << run.output;
+    // The white picture frame, a third of the way down the window, is centred in it on the screen.
+    const Texture shot = testsupport::ReadPngFile(root);
+    const int row = shot.GetHeight() - 1 - (y + 300);
+    int left = shot.GetWidth();
+    int right = -1;
+    for (int px = 0; px < shot.GetWidth(); ++px) {
+        const platform::Color c = shot.GetPixel(px, row);
+        if (c.r == 1.0f && c.g == 1.0f && c.b == 1.0f) {
+            left = std::min(left, px);
+            right = std::max(right, px);
+        }
+    }
+    ASSERT_GT(right - left, 300) << "no picture frame on the screen";
+    EXPECT_NEAR((left + right) / 2.0, x + 800.0, 2.0);
+}
+
 TEST_F(WindowPlay, AFreshAndAReloadedPictureShowTheSameFillAlike) {
     const testsupport::GameRun run = Play("Game", "wait 0.5\n"
                                                   "tap @Picture 0.5 0.4\n"

@@ -271,6 +271,7 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime, bool& open) {
         }
         if (e == SDL_WINDOWEVENT_SIZE_CHANGED) {
             runtime.SetScreenSize(pixels);
+            KeepOnDisplay();
         }
         m_redraw = m_redraw || e == SDL_WINDOWEVENT_EXPOSED || e == SDL_WINDOWEVENT_SHOWN ||
                    e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_SIZE_CHANGED;
@@ -278,6 +279,31 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime, bool& open) {
     }
     default:
         break;
+    }
+}
+
+// Without a window manager nothing keeps a window on screen: one grown where it stands reaches past the
+// display's edge, and its centred content then shows off centre. It is moved back inside the display, or
+// centred on it when it is larger.
+void Window::KeepOnDisplay() {
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &bounds) != 0) {
+        return;
+    }
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowPosition(m_window, &x, &y);
+    SDL_GetWindowSize(m_window, &w, &h);
+    const auto inside = [](int at, int size, int start, int room) {
+        return size > room ? start + (room - size) / 2 : std::clamp(at, start, start + room - size);
+    };
+    const int nx = inside(x, w, bounds.x, bounds.w);
+    const int ny = inside(y, h, bounds.y, bounds.h);
+    if (nx != x || ny != y) {
+        SDL_SetWindowPosition(m_window, nx, ny);
     }
 }
 

@@ -18,10 +18,10 @@ class Log;
 class Runtime;
 
 // The desktop window on a display that answers (off-screen fallbacks are refused): a resizable, high-DPI
-// aware portrait window whose drawable pixels are the runtime's screen. Mouse is touch 0, touch-screen
-// fingers are touches of their own, the mouse wheel and a trackpad's pinch make a two-finger pinch of
-// emulated fingers around the cursor, and losing or regaining the window (minimised, focus) gives the pause
-// notification.
+// aware portrait window whose drawable pixels are the runtime's screen, kept on its display as it grows.
+// Mouse is touch 0, touch-screen fingers are touches of their own, the mouse wheel and a trackpad's pinch
+// make a two-finger pinch of emulated fingers around the cursor, and losing or regaining the window
+// (minimised, focus) gives the pause notification.
 class Window {
 public:
     static Result<std::unique_ptr<Window>> Open(Vector2 screenSize, float windowScale, Log& log);
@@ -50,6 +50,7 @@ private:
     void Handle(const SDL_Event& event, Runtime& runtime, bool& open);
     void Wheel(Runtime& runtime, float amount);
     void UpdatePinch(Runtime& runtime, float dt);
+    void KeepOnDisplay();
     Vector2 PinchFinger(int finger, float distance) const;
 
     SDL_Window* m_window;
