@@ -8,9 +8,13 @@
 #include "platform/core/rect_transform.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services/ad_mediation.hpp"
+#include "testing/log_lines.hpp"
 
 #include <algorithm>
+#include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,22 @@ private:
     // Outlives the watcher, which goes with its scene.
     bool& m_seen;
 };
+
+// Takes every component of a type out of a scene file's nodes.
+void RemoveComponents(nlohmann::json& nodes, const std::string& type) {
+    for (nlohmann::json& node : nodes) {
+        if (node.contains("components")) {
+            nlohmann::json& components = node["components"];
+            components.erase(
+                std::remove_if(components.begin(), components.end(),
+                               [&type](const nlohmann::json& c) { return c.value("type", "") == type; }),
+                components.end());
+        }
+        if (node.contains("children")) {
+            RemoveComponents(node["children"], type);
+        }
+    }
+}
 
 int Count(const std::vector<std::string>& requests, const std::string& request) {
     return static_cast<int>(std::count(requests.begin(), requests.end(), request));
@@ -111,6 +131,25 @@ TEST_F(FlowTest, OnceToStickerHasActedEveryButtonIsDead) {
     }
     EXPECT_FALSE(run.Node("Canvas/Popup").IsActiveSelf());
     EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "Game");
+}
+
+TEST_F(FlowTest, AFrameWithoutItsColouringObjectIsOneLineAndTheButtonsStillWork) {
+    GameAssets assets;
+    const std::filesystem::path scene = assets.Path() / "scenes" / "Game.json";
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(scene, std::ios::binary));
+    RemoveComponents(file["nodes"], "ColoringObject");
+    std::ofstream(scene, std::ios::binary) << file.dump();
+
+    GameRun run(assets, m_data.Path());
+    run.Tap(run.PointOf(kPicture, 0.5f, 0.4f));
+    run.TapNode("Canvas/Main/TopBar/Undo");
+    run.Get().SetPaused(true);
+    run.Get().SetPaused(false);
+    run.TapNode("Canvas/Main/TopBar/Home");
+    EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "LevelSelect");
+    EXPECT_THAT(testsupport::ErrorLines(run.Get().GetLog()),
+                testing::ElementsAre("ColoringLevel on 'Canvas/Main': no ColoringObject below "
+                                     "'Canvas/Main/FrameView/FrameMask/Frame'"));
 }
 
 TEST_F(FlowTest, TheShippedSceneRunsWithoutErrors) {

@@ -9,8 +9,10 @@
 #include "coloring/game/texture_picker_controller.hpp"
 #include "coloring/unsaved_sign.hpp"
 #include "platform/core/fields.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
+#include "platform/scene/runtime.hpp"
 #include "platform/ui/image.hpp"
 #include "util/rect_transform_extensions.hpp"
 
@@ -45,8 +47,14 @@ void ColoringLevel::InitLevel(ColoringGameController& controller) {
 
     const std::shared_ptr<platform::Sprite> levelSprite = controller.GetGameLevelSprite();
     m_colorObject = frame.GetNode().GetComponentInChildren<ColoringObject>(true);
-    m_colorObject->InitObject(*this, *m_canvasMoveController, levelSprite, controller.GetCurrentGameIndex(),
-                              controller.GetCurrentLevel());
+    if (m_colorObject != nullptr) {
+        m_colorObject->InitObject(*this, *m_canvasMoveController, levelSprite,
+                                  controller.GetCurrentGameIndex(), controller.GetCurrentLevel());
+    } else if (platform::Runtime* runtime = GetRuntime()) {
+        // The rest of the scene still plays, so the child can leave it.
+        runtime->GetLog().Error("ColoringLevel on '" + GetNode().GetPath() + "': no ColoringObject below '" +
+                                frame.GetNode().GetPath() + "'");
+    }
     if (platform::Node* background = frame.GetNode().Find("ContentBG")) {
         if (auto* image = background->GetComponent<platform::Image>()) {
             image->SetSprite(levelSprite);
@@ -70,6 +78,10 @@ void ColoringLevel::UpdateLevel(float dt) {
 }
 
 void ColoringLevel::OnPause() {
+    SaveArtwork();
+}
+
+void ColoringLevel::SaveArtwork() {
     if (m_colorObject != nullptr) {
         m_colorObject->OnSaveTexture();
     }
@@ -88,20 +100,24 @@ void ColoringLevel::OnScale(platform::Vector2 newScale) {
 }
 
 void ColoringLevel::Undo() {
-    m_colorObject->Undo();
+    if (m_colorObject != nullptr) {
+        m_colorObject->Undo();
+    }
 }
 
 void ColoringLevel::DeleteTexture() {
-    m_colorObject->OnResetTexture();
+    if (m_colorObject != nullptr) {
+        m_colorObject->OnResetTexture();
+    }
 }
 
 void ColoringLevel::ToLevelSelect() {
-    m_colorObject->OnSaveTexture();
+    SaveArtwork();
     m_controller->ToLevelSelect();
 }
 
 void ColoringLevel::ToSticker() {
-    m_colorObject->OnSaveTexture();
+    SaveArtwork();
     m_controller->ToSticker();
 }
 

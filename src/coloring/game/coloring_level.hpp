@@ -50,6 +50,7 @@ public:
     UnsavedPictures& GetUnsavedPictures();
     void OnSelectedTexture(int index);
 
+    // Null when the frame holds no colouring object (an authoring fault, logged once).
     ColoringObject* GetColorObject() const { return m_colorObject; }
     ColoringPickerController* GetColorPicker() const { return m_colorPickerController; }
     TexturePickerController* GetTexturePicker() const { return m_texturePickerController; }
@@ -57,6 +58,8 @@ public:
     platform::RectTransform* GetMainCanvas() const { return m_mainCanvas; }
 
 private:
+    void SaveArtwork();
+
     ColoringPickerController* m_colorPickerController = nullptr;
     ColoringUIController* m_uiController = nullptr;
     TexturePickerController* m_texturePickerController = nullptr;
