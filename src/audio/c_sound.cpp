@@ -21,10 +21,10 @@ void RunOnce(SoundCallback& slot) {
 } // namespace
 
 void CSound::VisitFields(platform::FieldVisitor& v) {
-    platform::Field(v, "m_audioSource", m_audioSource);
+    platform::Required(v, "m_audioSource", m_audioSource);
 }
 
-void CSound::OnCreate() {
+void CSound::ResolveDefaultRefs() {
     // A sound whose scene data names no source drives the one on its own node.
     if (m_audioSource == nullptr) {
         m_audioSource = GetNode().GetComponent<platform::AudioSource>();

@@ -26,7 +26,7 @@ class CSound final : public platform::Component {
 public:
     std::string_view TypeName() const override { return "CSound"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void OnCreate() override;
+    void ResolveDefaultRefs() override;
 
     // Prepares a play; the clip starts in the first update after the delay. A loop count of n > 0 gives n
     // plays, 0 releases the sound without playing, negative plays until stopped. Without a stop callback an

@@ -133,12 +133,36 @@ TEST_F(FlowTest, OnceToStickerHasActedEveryButtonIsDead) {
     EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "Game");
 }
 
-TEST_F(FlowTest, AFrameWithoutItsColouringObjectIsOneLineAndTheButtonsStillWork) {
+// Takes every component of a type out of a shipped scene or template file of the assets.
+void RemoveComponents(const GameAssets& assets, const std::string& file, const std::string& type) {
+    const std::filesystem::path path = assets.Path() / file;
+    nlohmann::json json = nlohmann::json::parse(std::ifstream(path, std::ios::binary));
+    if (json.contains("nodes")) {
+        RemoveComponents(json["nodes"], type);
+    } else { // a template is one node
+        nlohmann::json top = nlohmann::json::array({json});
+        RemoveComponents(top, type);
+        json = top[0];
+    }
+    std::ofstream(path, std::ios::binary) << json.dump();
+}
+
+// A shipped file with one kind of component taken out: the scene still plays through its buttons and the
+// gap is one error line for each component that misses it.
+struct MissingPart {
+    const char* file;
+    const char* removed;
+    std::size_t lines;
+    const char* linePrefix;
+    const char* lineSuffix;
+};
+
+class MissingPartTest : public FlowTest, public testing::WithParamInterface<MissingPart> {};
+
+TEST_P(MissingPartTest, IsOneLineForEachComponentMissingItAndTheButtonsStillWork) {
+    const MissingPart& c = GetParam();
     GameAssets assets;
-    const std::filesystem::path scene = assets.Path() / "scenes" / "Game.json";
-    nlohmann::json file = nlohmann::json::parse(std::ifstream(scene, std::ios::binary));
-    RemoveComponents(file["nodes"], "ColoringObject");
-    std::ofstream(scene, std::ios::binary) << file.dump();
+    RemoveComponents(assets, c.file, c.removed);
 
     GameRun run(assets, m_data.Path());
     run.Tap(run.PointOf(kPicture, 0.5f, 0.4f));
@@ -147,10 +171,18 @@ TEST_F(FlowTest, AFrameWithoutItsColouringObjectIsOneLineAndTheButtonsStillWork)
     run.Get().SetPaused(false);
     run.TapNode("Canvas/Main/TopBar/Home");
     EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "LevelSelect");
-    EXPECT_THAT(testsupport::ErrorLines(run.Get().GetLog()),
-                testing::ElementsAre("ColoringLevel on 'Canvas/Main': no ColoringObject below "
-                                     "'Canvas/Main/FrameView/FrameMask/Frame'"));
+    const std::vector<std::string> errors = testsupport::ErrorLines(run.Get().GetLog());
+    EXPECT_EQ(errors.size(), c.lines);
+    EXPECT_THAT(errors, testing::Each(testing::AllOf(testing::StartsWith(c.linePrefix),
+                                                     testing::EndsWith(c.lineSuffix))));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, MissingPartTest,
+    testing::Values(MissingPart{"scenes/Game.json", "ColoringObject", 1, "ColoringLevel on 'Canvas/Main': ",
+                                "no ColoringObject below 'Canvas/Main/FrameView/FrameMask/Frame'"},
+                    MissingPart{"templates/SystemAudio.json", "AudioSource", 8, "CSound on '",
+                                "': missing 'm_audioSource'"}));
 
 TEST_F(FlowTest, TheShippedSceneRunsWithoutErrors) {
     GameAssets assets;

@@ -26,6 +26,9 @@ public:
     // Lists the authored fields once, in declaration order, for loading, copying and dumping.
     virtual void VisitFields(FieldVisitor& visitor);
 
+    // Fills references the scene data may leave out because the component finds them itself (on its own
+    // node, say); runs when its scene or copy is made, before its required references are checked.
+    virtual void ResolveDefaultRefs() {}
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}

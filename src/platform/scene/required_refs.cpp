@@ -101,6 +101,9 @@ void SettleRequiredRefs(Node& subtree, Log& log) {
             }
         }
     });
+    for (Component* component : fresh) {
+        component->ResolveDefaultRefs();
+    }
     // Inertness spreads along required references until it stops; the last round, which changes nothing,
     // has cleared every optional reference to an inert component.
     bool changed = true;
