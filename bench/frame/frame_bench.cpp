@@ -1,6 +1,6 @@
 // The engine's own cost of a frame: input and pointer dispatch, updates with running tweens, layout and
 // draw submission to a renderer that records the quads and discards them.
-#include "allocation_counter.hpp"
+#include "measured_frames.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
@@ -112,14 +112,7 @@ void BM_FrameOf300ImagesWith100Tweens(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) {
         fixture.Frame(i);
     }
-    const std::size_t before = AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        fixture.Frame(static_cast<int>(frames));
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+    MeasureFrames(state, [&fixture](int i) { fixture.Frame(i); });
 }
 BENCHMARK(BM_FrameOf300ImagesWith100Tweens)->Unit(benchmark::kMicrosecond);
 

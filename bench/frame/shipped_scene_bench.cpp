@@ -1,7 +1,7 @@
 // A frame of the shipped colouring and sticker scenes, engine work only (no drawing): input with a finger
 // resting on the screen, pointer dispatch, every update, tweens and layout, side by side.
-#include "allocation_counter.hpp"
 #include "app/components.hpp"
+#include "measured_frames.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/ui/input.hpp"
 
@@ -37,27 +37,20 @@ struct ShippedScene {
     }
 };
 
-void MeasureFrames(benchmark::State& state, const char* scene) {
+void MeasureSceneFrames(benchmark::State& state, const char* scene) {
     ShippedScene fixture(scene);
-    const std::size_t before = AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        fixture.Frame(static_cast<int>(frames));
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+    MeasureFrames(state, [&fixture](int i) { fixture.Frame(i); });
 }
 
 void BM_ColouringSceneFrame(benchmark::State& state) {
-    MeasureFrames(state, "Game");
+    MeasureSceneFrames(state, "Game");
 }
 BENCHMARK(BM_ColouringSceneFrame)->Unit(benchmark::kMicrosecond);
 
 // Every object of the sticker scene in play: stickers in the tray, clouds and the plane on their routes,
 // the dog's tail wagging, about a hundred pretend objects updated each frame.
 void BM_StickerSceneFrame(benchmark::State& state) {
-    MeasureFrames(state, "Sticker");
+    MeasureSceneFrames(state, "Sticker");
 }
 BENCHMARK(BM_StickerSceneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,4 +1,4 @@
-#include "allocation_counter.hpp"
+#include "measured_frames.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
 #include "platform/ui/image.hpp"
@@ -59,14 +59,7 @@ void BM_ChainersUpdateMoveAndFadeTweens(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) { // two seconds: every tween has started and turned
         scene.Frame();
     }
-    const std::size_t before = AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        scene.Frame();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+    MeasureFrames(state, [&scene](int) { scene.Frame(); });
     state.counters["tweens"] = kTweens;
 }
 BENCHMARK(BM_ChainersUpdateMoveAndFadeTweens)->Unit(benchmark::kMicrosecond);
