@@ -1,6 +1,7 @@
 #include "platform/render/sdl_drawer.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/media/texture.hpp"
 #include "platform/ui/text.hpp"
 
@@ -233,7 +234,7 @@ SDL_Texture* SdlDrawer::TextTexture(const DrawQuad& quad) {
     }
     if (cached.handle == nullptr) {
         return Refuse(cached.handle, cached.refused,
-                      "cannot draw the text \"" + text + "\" at " + std::to_string(quad.textPixelSize) +
+                      "cannot draw the text " + Quoted(text) + " at " + std::to_string(quad.textPixelSize) +
                           " px");
     }
     SDL_SetTextureBlendMode(cached.handle, SDL_BLENDMODE_BLEND);
