@@ -8,6 +8,7 @@
 #include "platform/device/sdl_audio_backend.hpp"
 #include "platform/device/window.hpp"
 #include "platform/io/files.hpp"
+#include "platform/io/folder_lock.hpp"
 #include "platform/render/screen_renderer.hpp"
 #include "platform/scene/runtime.hpp"
 
@@ -88,6 +89,12 @@ int RunGame(const GameOptions& options) {
     platform::RuntimeOptions runtimeOptions;
     runtimeOptions.assetsDir = options.assetsDir;
     runtimeOptions.dataDir = options.dataDir.empty() ? platform::Files::DefaultDataPath() : options.dataDir;
+    const platform::FolderLock folderLock(runtimeOptions.dataDir);
+    if (folderLock.GetState() == platform::FolderLock::State::InUse) {
+        std::cerr << "another copy of the game is playing on the data folder "
+                  << platform::Quoted(runtimeOptions.dataDir.string()) << '\n';
+        return kExitFolderInUse;
+    }
     runtimeOptions.picturesDir = options.picturesDir;
     runtimeOptions.screenSize = options.screen;
     runtimeOptions.seed = options.seed.value_or(

@@ -27,6 +27,27 @@ TEST(Executable, ScriptedHeadlessRunWritesItsShotAndDump) {
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shots" / "tree.json"));
 }
 
+// The first copy plays the game's menu for a day on the data folder; it holds the lock once its first shot
+// is written.
+TEST(Executable, ASecondCopyOnADataFolderInUseIsRefusedAndACopyKilledBlocksNothing) {
+    testsupport::TempDir dir;
+    dir.Write("long.script", "shot started\nwait 86400\n");
+    const std::string copy = "GAME --headless --mute --data-dir " + (dir.Path() / "data").string();
+    const std::string started = (dir.Path() / "shots" / "started.png").string();
+    const testsupport::GameRun run = testsupport::RunShell(
+        copy + " --screenshot-dir " + (dir.Path() / "shots").string() + " --script " +
+        (dir.Path() / "long.script").string() + " & first=$!; n=0; while [ ! -e " + started +
+        " ] && [ $n -lt 1200 ]; do sleep 0.1; n=$((n + 1)); done; " + copy +
+        " --frames 1; echo \"second: $?\"; kill -0 $first && echo 'first plays on'; kill -9 $first; "
+        "wait $first; " +
+        copy + " --frames 1; echo \"after the kill: $?\"");
+    EXPECT_NE(run.output.find("second: 6"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("another copy of the game is playing on the data folder"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("first plays on"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("after the kill: 0"), std::string::npos) << run.output;
+}
+
 struct ExitCase {
     std::string arguments;
     int exitCode;
