@@ -142,7 +142,7 @@ Result<void> Files::Move(const fs::path& from, const fs::path& to) {
 
 Result<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& path) const {
     const fs::path source = Resolve(path);
-    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = m_calls->Open(source.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         return Failure("cannot read", source, errno);
     }
