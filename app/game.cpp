@@ -3,6 +3,7 @@
 #include "app/components.hpp"
 #include "app/frame_pacer.hpp"
 #include "app/script_runner.hpp"
+#include "app/stop_signals.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/quoted.hpp"
 #include "platform/device/sdl_audio_backend.hpp"
@@ -27,6 +28,8 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr float kLongestWindowFrame = 0.1f;
 // A headless run with no script and no limit shows one second.
 constexpr int kDefaultHeadlessFrames = 60;
+// Seconds a paused window run with nothing left to play waits for an event before it looks for a signal.
+constexpr float kPausedWait = 0.25f;
 
 bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -95,6 +98,7 @@ int RunGame(const GameOptions& options) {
                   << platform::Quoted(runtimeOptions.dataDir.string()) << '\n';
         return kExitFolderInUse;
     }
+    CatchStopSignals();
     runtimeOptions.picturesDir = options.picturesDir;
     runtimeOptions.screenSize = options.screen;
     runtimeOptions.seed = options.seed.value_or(
@@ -147,9 +151,14 @@ int RunGame(const GameOptions& options) {
     FramePacer pacer(window != nullptr ? window->GetRefreshPeriod() : kHeadlessStep);
     auto last = std::chrono::steady_clock::now();
     while (true) {
-        // A paused window run waits for the event that brings it back, or only steps its script on.
+        // A paused window run waits for the event that brings it back, or only steps its script on; it
+        // looks for a signal between waits, which a signal does not end.
         if (window != nullptr && runtime.IsPaused()) {
-            window->WaitForEvent(runner.IsDone() ? -1.0f : FramePacer::kIdleStep);
+            window->WaitForEvent(runner.IsDone() ? kPausedWait : FramePacer::kIdleStep);
+        }
+        if (const int stop = StopSignal(); stop != 0) {
+            exitCode = kExitSignalBase + stop;
+            break;
         }
         const auto frameStart = std::chrono::steady_clock::now();
         float dt = options.fixedDt.value_or(kHeadlessStep);
