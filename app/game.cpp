@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 namespace app {
@@ -28,6 +27,8 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr float kLongestWindowFrame = 0.1f;
 // A headless run with no script and no limit shows one second.
 constexpr int kDefaultHeadlessFrames = 60;
+// Far above any script written by hand or tool.
+constexpr std::size_t kLargestScript = 1 << 20;
 // Seconds a paused window run with nothing left to play waits for an event before it looks for a signal.
 constexpr float kPausedWait = 0.25f;
 
@@ -41,14 +42,21 @@ std::optional<std::vector<ScriptCommand>> ReadScript(const std::filesystem::path
     if (path.empty()) {
         return std::vector<ScriptCommand>{};
     }
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::cerr << "cannot read the script " << path.string() << '\n';
+        std::cerr << "cannot read the script " << platform::Quoted(path.string()) << '\n';
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = ParseScript(text.str());
+    // Read no further than the limit: the path may name a device that never ends.
+    std::string text(kLargestScript + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestScript) {
+        std::cerr << platform::Quoted(path.string()) << ": larger than " << (kLargestScript >> 20)
+                  << " MiB, not a script\n";
+        return std::nullopt;
+    }
+    auto parsed = ParseScript(text);
     if (!parsed.Ok()) {
         std::cerr << platform::Quoted(path.string()) << ": " << parsed.ErrorMessage() << '\n';
         return std::nullopt;

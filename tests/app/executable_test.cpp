@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"--screen 1080x", 2, "WIDTHxHEIGHT"},
                       ExitCase{"--screen 63x1920", 2, "WIDTHxHEIGHT"},
                       ExitCase{"--no-such-option", 2, "no-such-option"},
+                      // A script is read no further than its limit, whatever the file.
+                      ExitCase{"--script /dev/zero", 2, "\"/dev/zero\": larger than 1 MiB, not a script"},
                       // Values from the command line are shown escaped and cut to their head and tail.
                       ExitCase{"--scene \"$(printf 'Me\\033[2Jnu')\" --frames 1", 3,
                                R"(scene "Me\x1B[2Jnu" is not in)"},
