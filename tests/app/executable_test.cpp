@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"--screen 1080x", 2, "WIDTHxHEIGHT"},
                       ExitCase{"--screen 63x1920", 2, "WIDTHxHEIGHT"},
                       ExitCase{"--no-such-option", 2, "no-such-option"},
+                      // Each would leave the frame loop spinning for ever.
+                      ExitCase{"--fixed-dt nan", 2, "--fixed-dt: expected a finite number, not nan"},
+                      ExitCase{"--seconds nan", 2, "--seconds: expected a finite number, not nan"},
+                      ExitCase{"--seconds 1e39", 2, "--seconds: expected a finite number, not 1e39"},
+                      ExitCase{"--seconds -inf", 2, "expected a finite number, not -inf"},
+                      ExitCase{"--window-scale nan", 2, "--window-scale: expected a finite number"},
+                      ExitCase{"--frames 0", 2, "Value 0 not in range 1 to 2147483647"},
                       // A script is read no further than its limit, whatever the file.
                       ExitCase{"--script /dev/zero", 2, "\"/dev/zero\": larger than 1 MiB, not a script"},
                       // Values from the command line are shown escaped and cut to their head and tail.
