@@ -36,6 +36,9 @@ Runtime::Runtime(RuntimeOptions options)
     if (const int removed = m_files->RemoveLeftoverTemporaries(); removed > 0) {
         m_log->Info("Removed " + std::to_string(removed) + " temporary files that interrupted saves left");
     }
+    if (const int removed = GetPhotoLibrary().RemoveLeftoverTemporaries(); removed > 0) {
+        m_log->Info("Removed " + std::to_string(removed) + " temporary files that interrupted photos left");
+    }
     m_resources = std::make_unique<Resources>(*m_files, m_options.assetsDir / "resources");
     RegisterComponents(*m_registry);
     m_persistentRoot->MarkSceneRoot(this);
