@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace Mirabeck::Coloring {
 namespace {
@@ -103,6 +104,23 @@ std::optional<platform::Texture> ColoringSaveTexture::LoadSavedTexture(std::stri
         "saved picture " + platform::Quoted(name) + " is damaged (" + loaded.ErrorMessage() + "); " +
         (moved ? "kept as " + platform::Quoted(aside) : "could not move it aside: " + moved.ErrorMessage()));
     return std::nullopt;
+}
+
+bool ColoringSaveTexture::IsThumbnailBehind(std::string_view gameIndex, std::string_view level) const {
+    if (m_unsaved.Find(UnsavedPictures::Key(gameIndex, level)) != nullptr ||
+        !IsExist(gameIndex, level, kArtworkPrefix)) {
+        return false;
+    }
+    const auto folder = m_files.GetPersistentDataPath();
+    std::error_code error;
+    const auto thumbnail =
+        std::filesystem::last_write_time(folder / FileName(kThumbnailPrefix, gameIndex, level), error);
+    if (error) {
+        return true;
+    }
+    const auto artwork =
+        std::filesystem::last_write_time(folder / FileName(kArtworkPrefix, gameIndex, level), error);
+    return !error && thumbnail < artwork;
 }
 
 std::optional<platform::Texture> ColoringSaveTexture::RebuildThumbnail(std::string_view gameIndex,

@@ -49,6 +49,9 @@ public:
     // recovered. One that cannot be read at all is logged once, left where it is and never written over.
     std::optional<platform::Texture> LoadSavedTexture(std::string_view gameIndex, std::string_view level,
                                                       std::string_view filePrefix, platform::ImageSize size);
+    // Whether the saved artwork has no thumbnail or one older than itself (a kill between the two writes),
+    // while the run holds no unsaved picture of it.
+    bool IsThumbnailBehind(std::string_view gameIndex, std::string_view level) const;
     // A new thumbnail from the saved artwork, when that is intact at `artworkSize`; written and returned.
     std::optional<platform::Texture> RebuildThumbnail(std::string_view gameIndex, std::string_view level,
                                                       platform::ImageSize artworkSize);
