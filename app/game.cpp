@@ -137,8 +137,7 @@ int RunGame(const GameOptions& options) {
                                                                      runtime.GetLog());
     runtime.SetFrameRenderer(renderer.get());
 
-    if (auto loaded = runtime.LoadScene(options.scene); !loaded.Ok()) {
-        std::cerr << loaded.ErrorMessage() << '\n';
+    if (!runtime.LoadScene(options.scene).Ok()) { // the runtime's log has shown why
         return kExitBadScene;
     }
 

@@ -197,9 +197,7 @@ void PtdGameController::ToScene(std::string_view sceneId) {
     for (const auto& controller : m_controllers) {
         controller->OnExitGame();
     }
-    if (const auto loaded = GetRuntime()->LoadScene(sceneId); !loaded) {
-        GetRuntime()->GetLog().Error(loaded.ErrorMessage());
-    }
+    static_cast<void>(GetRuntime()->LoadScene(sceneId)); // the runtime logs a scene that cannot load
 }
 
 PtdObject* PtdGameController::GetObjectById(std::string_view id) const {
