@@ -192,12 +192,11 @@ platform::Result<void> ColoringSaveTexture::WritePng(const platform::Texture& te
         return platform::Error{"kept " + platform::Quoted(fileName) + " unwritten: it could not be read"};
     }
     auto encoded = platform::EncodePng(texture, kPngOptions);
-    platform::Result<void> written =
-        encoded ? m_files.WriteAllBytes(fileName, encoded.Value()) : platform::Error{encoded.ErrorMessage()};
-    if (!written) {
-        m_log.Error("could not save " + fileName + ": " + written.ErrorMessage());
+    if (!encoded) {
+        m_log.Error("could not save " + fileName + ": " + encoded.ErrorMessage());
+        return platform::Error{encoded.ErrorMessage()};
     }
-    return written;
+    return m_files.WriteAllBytes(fileName, encoded.Value()); // the files service tells a failed write
 }
 
 std::string ColoringSaveTexture::FreeAsideName(const std::string& fileName) const {

@@ -34,9 +34,9 @@ public:
 
     ColoringSaveTexture(platform::Files& files, platform::Log& log, UnsavedPictures& unsaved);
 
-    // Writes the artwork, then its thumbnail. A failed write is logged and returned; the file it would
-    // have replaced stays as it was, and the picture is kept with the unsaved ones. Once a save succeeds,
-    // the unsaved pictures are written too.
+    // Writes the artwork, then its thumbnail. A failed write is returned (the files service tells it); the
+    // file it would have replaced stays as it was, and the picture is kept with the unsaved ones. Once a save
+    // succeeds, the unsaved pictures are written too.
     platform::Result<void> SaveTextureToFile(const platform::Texture& texture, std::string_view gameIndex,
                                              std::string_view level);
     // Reads and decodes the file; a missing or undecodable file is an Error.

@@ -33,6 +33,7 @@ Runtime::Runtime(RuntimeOptions options)
       m_persistentRoot(std::make_unique<Node>("KeptAlive")), m_activeScene(std::make_unique<Scene>("", -1)),
       m_screenSize(m_options.screenSize) {
     Guid::Seed(m_options.seed);
+    m_files->SetLog(m_log.get());
     if (const int removed = m_files->RemoveLeftoverTemporaries(); removed > 0) {
         m_log->Info("Removed " + std::to_string(removed) + " temporary files that interrupted saves left");
     }

@@ -1,3 +1,4 @@
+#include "platform/core/log.hpp"
 #include "platform/io/files.hpp"
 
 #include <cerrno>
@@ -51,6 +52,34 @@ TEST_F(FilesTest, AWriteMakesTheDataFolderAgainWhenItWasRemoved) {
     fs::remove_all(m_root / "data");
     ASSERT_TRUE(files.WriteAllText("coloring.txt", "{}").Ok());
     EXPECT_EQ(files.ReadAllText("coloring.txt").Value(), "{}");
+}
+
+// A folder that fails every save would give a line per file per save: it is one per folder and reason.
+TEST_F(FilesTest, FailedWritesAreToldOncePerFolderAndReasonAndOnceWhenTheFolderWorksAgain) {
+    Files files(m_root / "data");
+    Log log;
+    files.SetLog(&log);
+    std::filesystem::create_directory(m_root / "data" / "folder.png");
+    for (int save = 0; save < 3; ++save) {
+        EXPECT_FALSE(files.WriteAllText("folder.png", "x").Ok());
+        EXPECT_FALSE(files.WriteAllText("absent/a.txt", "x").Ok());
+        EXPECT_FALSE(files.WriteAllText("absent/b.txt", "x").Ok());
+    }
+    ASSERT_TRUE(files.WriteAllText("kept.txt", "x").Ok());
+    ASSERT_TRUE(files.WriteAllText("kept.txt", "y").Ok());
+    EXPECT_FALSE(files.WriteAllText("folder.png", "x").Ok());
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : log.Entries()) {
+        lines.push_back(entry.text);
+    }
+    const std::string data = "\"" + (m_root / "data").string() + "\"";
+    const std::string absent = "\"" + (m_root / "data" / "absent").string() + "\"";
+    const std::string kept = "; the game plays on and keeps what it could not save for this run";
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"cannot save in " + data + ": Is a directory" + kept,
+                                        "cannot save in " + absent + ": No such file or directory" + kept,
+                                        "saving in " + data + " works again",
+                                        "cannot save in " + data + ": Is a directory" + kept}));
 }
 
 TEST_F(FilesTest, TextAndBytesRoundTripAndWritesReplace) {
