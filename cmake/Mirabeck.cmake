@@ -26,7 +26,7 @@ function(mirabeck_tests name)
   # Cases are named by their tables; a printed parameter would put its bytes (pointers among them) in the
   # test names, which then change from build to build.
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "MIRABECK_ASSETS=${MIRABECK_ASSETS_DIR}" DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # mirabeck_bench(NAME DEPS <libraries>): one Google Benchmark program of every .cpp in the current folder.

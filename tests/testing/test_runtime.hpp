@@ -29,7 +29,7 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
 
 // tests/fixtures/<relative> in the source tree.
 std::filesystem::path FixturePath(const std::filesystem::path& relative = {});
-// The built assets folder (from MIRABECK_ASSETS).
+// The assets folder of this build.
 std::filesystem::path BuiltAssetsPath();
 // An assets folder in dir: the built resources and templates beside the scenes of a fixture folder
 // (relative to tests/fixtures). Returns dir's path.
