@@ -13,6 +13,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 namespace Vantor::Pretend::Testing {
 
@@ -30,14 +32,23 @@ void PretendRig::Load(std::string_view scene) {
     Step();
 }
 
+namespace {
+// What a test goes on with must be there: a missing one ends the test with its reason (the exception is
+// reported as the test's failure) instead of a null dereference that would end the whole program.
+template <typename T> T& Required(T* found, std::string_view what, std::string_view path) {
+    if (found == nullptr) {
+        throw std::runtime_error("no " + std::string(what) + " at " + std::string(path));
+    }
+    return *found;
+}
+} // namespace
+
 platform::Node& PretendRig::Node(std::string_view path) {
-    platform::Node* found = Runtime().GetActiveScene()->Find(path);
-    EXPECT_NE(found, nullptr) << "no node " << path;
-    return found != nullptr ? *found : Runtime().GetPersistentRoot();
+    return Required(Runtime().GetActiveScene()->Find(path), "node", path);
 }
 
 PtdObject& PretendRig::Object(std::string_view path) {
-    return *Node(path).GetComponent<PtdObject>();
+    return Required(Node(path).GetComponent<PtdObject>(), "pretend object", path);
 }
 
 EventProbe& PretendRig::Probe(std::string_view path, std::size_t index) {
@@ -48,7 +59,8 @@ EventProbe& PretendRig::Probe(std::string_view path, std::size_t index) {
 }
 
 PtdGameController& PretendRig::Controller() {
-    return *Node("Controllers/Game").GetComponent<PtdGameController>();
+    return Required(Node("Controllers/Game").GetComponent<PtdGameController>(), "game controller",
+                    "Controllers/Game");
 }
 
 std::string PretendRig::ReadData(std::string_view file) const {
