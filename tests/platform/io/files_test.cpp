@@ -47,6 +47,13 @@ TEST_F(FilesTest, CreatesTheDataFolderAndResolvesRelativePathsInIt) {
     EXPECT_TRUE(files.Exists(Files::Combine(files.GetPersistentDataPath(), "coloring.txt")));
 }
 
+TEST_F(FilesTest, AWriteMakesTheDataFolderAgainWhenItWasRemoved) {
+    Files files(m_root / "data" / "nested");
+    fs::remove_all(m_root / "data");
+    ASSERT_TRUE(files.WriteAllText("coloring.txt", "{}").Ok());
+    EXPECT_EQ(files.ReadAllText("coloring.txt").Value(), "{}");
+}
+
 TEST_F(FilesTest, TextAndBytesRoundTripAndWritesReplace) {
     Files files(m_root);
     const std::string text = "Farben \xC3\xBC\n\0zero"s;
