@@ -111,6 +111,8 @@ int RunGame(const GameOptions& options) {
     runtimeOptions.screenSize = options.screen;
     runtimeOptions.seed = options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // Outlives the runtime whose listener counts into it.
+    std::uint64_t sceneSwitches = 0;
     platform::Runtime runtime(runtimeOptions);
     // The pause notification saves the picture, so it comes however the run ends, an error included.
     const PauseAtEnd pauseAtEnd{runtime};
@@ -136,6 +138,7 @@ int RunGame(const GameOptions& options) {
                                                                      static_cast<int>(options.screen.y),
                                                                      runtime.GetLog());
     runtime.SetFrameRenderer(renderer.get());
+    runtime.AddSceneLoadedListener([&sceneSwitches](int) { ++sceneSwitches; });
 
     if (auto loaded = runtime.LoadScene(options.scene); !loaded.Ok()) {
         std::cerr << loaded.ErrorMessage() << '\n';
@@ -157,6 +160,7 @@ int RunGame(const GameOptions& options) {
 
     int exitCode = kExitOk;
     FramePacer pacer(window != nullptr ? window->GetRefreshPeriod() : kHeadlessStep);
+    std::uint64_t pacedSwitches = sceneSwitches;
     auto last = std::chrono::steady_clock::now();
     while (true) {
         // A paused window run waits for the event that brings it back, or only steps its script on; it
@@ -203,9 +207,15 @@ int RunGame(const GameOptions& options) {
         }
         const std::uint64_t drawn = renderer->GetDrawnFrames();
         runtime.Step(dt);
-        const FramePacer::Wait wait =
-            pacer.Next(renderer->GetDrawnFrames() != drawn,
-                       std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStart).count());
+        FramePacer::Frame frame = FramePacer::Frame::Unchanged;
+        if (sceneSwitches != pacedSwitches) {
+            pacedSwitches = sceneSwitches;
+            frame = FramePacer::Frame::SwitchedScene;
+        } else if (renderer->GetDrawnFrames() != drawn) {
+            frame = FramePacer::Frame::Drew;
+        }
+        const FramePacer::Wait wait = pacer.Next(
+            frame, std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStart).count());
         if (wait.endsOnEvent) {
             window->WaitForEvent(wait.seconds);
         } else {
