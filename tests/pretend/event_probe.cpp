@@ -1,6 +1,7 @@
 #include "event_probe.hpp"
 
 #include "platform/core/fields.hpp"
+#include "platform/core/node.hpp"
 
 #include <array>
 
@@ -28,6 +29,9 @@ bool EventProbe::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
             static constexpr std::array<const char*, 3> scopes{"Internal", "Global", "Sibling"};
             ProbeJournal().push_back(m_label + " got " + ev.m_eventId + " " +
                                      scopes[static_cast<int>(scope)]);
+            if (m_destroys != nullptr) {
+                m_destroys->Destroy();
+            }
             for (const BaseSenderEv& answer : m_answers) {
                 BroadcastEvent(answer);
             }

@@ -24,6 +24,8 @@ public:
     std::string m_label;
     std::vector<BaseReceiverEv> m_listenEvs;
     std::vector<BaseSenderEv> m_answers;
+    // Destroyed when a filter matches, before the answers go out.
+    platform::Node* m_destroys = nullptr;
     int m_updates = 0;
 };
 
