@@ -2,6 +2,8 @@
 
 #include "platform/core/fields.hpp"
 #include "platform/core/node.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/i_game_controller.hpp"
 
 #include <array>
 
@@ -31,6 +33,9 @@ bool EventProbe::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
                                      scopes[static_cast<int>(scope)]);
             if (m_destroys != nullptr) {
                 m_destroys->Destroy();
+            }
+            if (!m_leavesFor.empty()) {
+                GetOwner()->GetGameController()->ToScene(m_leavesFor);
             }
             for (const BaseSenderEv& answer : m_answers) {
                 BroadcastEvent(answer);

@@ -26,6 +26,8 @@ public:
     std::vector<BaseSenderEv> m_answers;
     // Destroyed when a filter matches, before the answers go out.
     platform::Node* m_destroys = nullptr;
+    // The scene asked for when a filter matches, before the answers go out.
+    std::string m_leavesFor;
     int m_updates = 0;
 };
 
