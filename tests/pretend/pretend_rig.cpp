@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
-#include <string>
 
 namespace Vantor::Pretend::Testing {
 
@@ -33,22 +32,24 @@ void PretendRig::Load(std::string_view scene) {
 }
 
 namespace {
-// What a test goes on with must be there: a missing one ends the test with its reason (the exception is
-// reported as the test's failure) instead of a null dereference that would end the whole program.
-template <typename T> T& Required(T* found, std::string_view what, std::string_view path) {
+
+// A lookup that finds nothing ends the test at once: the test framework reports the exception and goes
+// on with the next test, where a dereference of null would end the whole run.
+template <class T> T& Found(T* found, std::string_view what, std::string_view path) {
     if (found == nullptr) {
         throw std::runtime_error("no " + std::string(what) + " at " + std::string(path));
     }
     return *found;
 }
+
 } // namespace
 
 platform::Node& PretendRig::Node(std::string_view path) {
-    return Required(Runtime().GetActiveScene()->Find(path), "node", path);
+    return Found(Runtime().GetActiveScene()->Find(path), "node", path);
 }
 
 PtdObject& PretendRig::Object(std::string_view path) {
-    return Required(Node(path).GetComponent<PtdObject>(), "pretend object", path);
+    return Found(Node(path).GetComponent<PtdObject>(), "pretend object", path);
 }
 
 EventProbe& PretendRig::Probe(std::string_view path, std::size_t index) {
@@ -59,8 +60,8 @@ EventProbe& PretendRig::Probe(std::string_view path, std::size_t index) {
 }
 
 PtdGameController& PretendRig::Controller() {
-    return Required(Node("Controllers/Game").GetComponent<PtdGameController>(), "game controller",
-                    "Controllers/Game");
+    return Found(Node("Controllers/Game").GetComponent<PtdGameController>(), "game controller",
+                 "Controllers/Game");
 }
 
 std::string PretendRig::ReadData(std::string_view file) const {

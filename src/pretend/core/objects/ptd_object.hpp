@@ -4,6 +4,7 @@
 #include "pretend/core/events/base_sender_ev.hpp"
 #include "pretend/core/events/event_scope.hpp"
 #include "pretend/core/objects/c_componentable.hpp"
+#include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/objects/i_component.hpp"
 #include "pretend/core/save/save_object_data.hpp"
 #include "tween/c_tween_chainer.hpp"
@@ -28,7 +29,10 @@ class PtdObject final : public platform::Component {
 public:
     std::string_view TypeName() const override { return "PtdObject"; }
     void VisitFields(platform::FieldVisitor& v) override;
+    // The scene lets go of the object, in the step that frees it.
     void OnDestroy() override;
+    // Its node is marked for destruction or its destroy hook has run: it takes no further part.
+    bool IsLeaving() const;
 
     const std::string& GetObjectId() const { return m_objectId; }
     PtdObject* GetParent() const { return m_parent; }
@@ -73,7 +77,7 @@ public:
     // area only the logical parent changes. True when done.
     bool TryAttachTo(PtdObject* parent, platform::RectTransform* area, bool keepWorld = true);
 
-    // A component that goes away before its object leaves every list of the object.
+    // A component being destroyed leaves every list of the object and of the scene.
     void ForgetComponent(IComponent& comp);
     // The controller is going away before this object.
     void ForgetGameController() { m_gameController = nullptr; }
@@ -94,8 +98,8 @@ private:
     Tween::CTweenChainer m_tweener{Tween::TweenerType::Simultaneous};
     std::unique_ptr<UI::CGestureHandler> m_gestures;
     SaveObjectData m_objectData;
-    std::vector<IUpdateableComponent*> m_updateableComps;
-    std::vector<IActiveComponent*> m_activeComps;
+    HeldList<IUpdateableComponent> m_updateableComps;
+    HeldList<IActiveComponent> m_activeComps;
     IGameController* m_gameController = nullptr;
 };
 
