@@ -121,7 +121,9 @@ int RunGame(const GameOptions& options) {
 
     std::unique_ptr<platform::Window> window;
     if (!headless) {
-        auto opened = platform::Window::Open(options.screen, options.windowScale, runtime.GetLog());
+        auto opened = platform::Window::Open(
+            options.screen, options.fitWindowToDisplay ? std::nullopt : std::optional(options.windowScale),
+            runtime.GetLog());
         if (!opened.Ok()) {
             std::cerr << opened.ErrorMessage() << '\n';
             return kExitNoDisplay;
