@@ -93,6 +93,38 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
     }
 }
 
+// The tray at the bottom of the screen (y 1720 in screenshot pixels) swiped sideways three times, more than
+// its whole length: it stops at its far end, where the last sticker can be pulled out onto the shelf.
+TEST(StickerTray, ScrollsToItsFarEndWhereTheStarCanBePulledOntoTheShelf) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("tray.script", "wait 0.5\n"
+                             "drag 1000 1720 100 1720 0.3\nwait 0.3\n"
+                             "drag 1000 1720 100 1720 0.3\nwait 0.3\n"
+                             "drag 1000 1700 100 1740 0.3\nwait 1\n"
+                             "drag @Tray/Star @Shelf/Row 0.4\nwait 1\ndump tree\n");
+    RunSticker(dir.Path() / "tray.script", dir, "shots");
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* tray = dump.FindPath("Canvas/Main/Drawer/StickerPanel/Tray");
+    ASSERT_NE(tray, nullptr);
+    EXPECT_NEAR(tray->rect[0] + tray->rect[2], 1080.0f, 1.0f) << "the tray's right end meets the screen's";
+    EXPECT_NE(dump.FindPath("Canvas/Main/Shelf/Row/Star"), nullptr);
+    EXPECT_EQ(Record(ReadJson(dir.Path() / "data" / "ptddata.txt"), "Star")["parent"], "Shelf");
+}
+
+// Pulled up a little and let go over the open drawer, the Duck goes back into its tray and shows there.
+TEST(StickerTray, AStickerLetGoOverTheOpenDrawerComesBackIntoTheTray) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("drawer.script", "wait 0.5\ndrag @Tray/Duck @Tray/Duck 0.5 -0.3 0.3\nwait 3\ndump tree\n");
+    RunSticker(dir.Path() / "drawer.script", dir, "shots");
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* duck = dump.FindPath("Canvas/Main/Drawer/StickerPanel/Tray/Duck");
+    ASSERT_NE(duck, nullptr) << "the Duck is back in the tray";
+    EXPECT_TRUE(duck->active);
+    EXPECT_NEAR(duck->rect[2], 200.0f, 1.0f) << "at full size";
+}
+
 // Random taps and drags all over the play area (the top bar, which leaves the scene, is left alone).
 std::string RandomPlay(int steps) {
     std::mt19937 random(20261225);
