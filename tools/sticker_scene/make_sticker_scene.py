@@ -473,14 +473,15 @@ def drawer():
             obj(), image("sticker/ui/spade", touches=True), tappable(["undo_stamp"], "StampUndo", [("whoosh",)])]),
     ])
     backdrop_panel = ([panel_switch("BackdropPanel", "tab_backdrops")], [
-        node("BackdropStrip", rect((0, 20), (1000, 200)), [
+        node("BackdropStrip", rect((0, -30), (1000, 200)), [
             obj(), image(touches=True, color=[1, 1, 1, 0]),
             {"type": "PtdSelectionWithContainer", "m_reference": ref("Drawer/BackdropPanel/BackdropStrip/Card"),
              "m_spriteFolder": "sticker/backdrops", "m_maxSize": 200, "m_hasSelectedEv": True,
              "m_senderId": "BackdropStrip", "m_limit": [-200, 0]},
             {"type": "PtdAllignable", "m_spacing": 30, "m_duration": 0}],
-            [node("Card", rect(size=(120, 200), anchorMin=[0.5, 0], anchorMax=[0.5, 0]),
-                  [image("sticker/backdrops/bg_day")])]),
+            # Each card is a container: the strip shows a backdrop on its first child.
+            [node("Card", rect(size=(150, 200), anchorMin=[0.5, 0], anchorMax=[0.5, 0]), [],
+                  [node("Picture", rect(size=(112, 200)), [image("sticker/backdrops/bg_day")])])]),
     ])
     treats_panel = ([panel_switch("TreatsPanel", "tab_treats")], [
         node("IceCream", rect((-300, 0), (300, 320)), [], [
