@@ -111,6 +111,8 @@ int RunGame(const GameOptions& options) {
     runtimeOptions.screenSize = options.screen;
     runtimeOptions.seed = options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // Outlives the runtime whose listener counts into it.
+    std::uint64_t sceneSwitches = 0;
     platform::Runtime runtime(runtimeOptions);
     // The pause notification saves the picture, so it comes however the run ends, an error included.
     const PauseAtEnd pauseAtEnd{runtime};
@@ -119,7 +121,9 @@ int RunGame(const GameOptions& options) {
 
     std::unique_ptr<platform::Window> window;
     if (!headless) {
-        auto opened = platform::Window::Open(options.screen, options.windowScale, runtime.GetLog());
+        auto opened = platform::Window::Open(
+            options.screen, options.fitWindowToDisplay ? std::nullopt : std::optional(options.windowScale),
+            runtime.GetLog());
         if (!opened.Ok()) {
             std::cerr << opened.ErrorMessage() << '\n';
             return kExitNoDisplay;
@@ -136,6 +140,7 @@ int RunGame(const GameOptions& options) {
                                                                      static_cast<int>(options.screen.y),
                                                                      runtime.GetLog());
     runtime.SetFrameRenderer(renderer.get());
+    runtime.AddSceneLoadedListener([&sceneSwitches](int) { ++sceneSwitches; });
 
     if (!runtime.LoadScene(options.scene).Ok()) { // the runtime's log has shown why
         return kExitBadScene;
@@ -156,6 +161,7 @@ int RunGame(const GameOptions& options) {
 
     int exitCode = kExitOk;
     FramePacer pacer(window != nullptr ? window->GetRefreshPeriod() : kHeadlessStep);
+    std::uint64_t pacedSwitches = sceneSwitches;
     auto last = std::chrono::steady_clock::now();
     while (true) {
         // A paused window run waits for the event that brings it back, or only steps its script on; it
@@ -202,9 +208,15 @@ int RunGame(const GameOptions& options) {
         }
         const std::uint64_t drawn = renderer->GetDrawnFrames();
         runtime.Step(dt);
-        const FramePacer::Wait wait =
-            pacer.Next(renderer->GetDrawnFrames() != drawn,
-                       std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStart).count());
+        FramePacer::Frame frame = FramePacer::Frame::Unchanged;
+        if (sceneSwitches != pacedSwitches) {
+            pacedSwitches = sceneSwitches;
+            frame = FramePacer::Frame::SwitchedScene;
+        } else if (renderer->GetDrawnFrames() != drawn) {
+            frame = FramePacer::Frame::Drew;
+        }
+        const FramePacer::Wait wait = pacer.Next(
+            frame, std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStart).count());
         if (wait.endsOnEvent) {
             window->WaitForEvent(wait.seconds);
         } else {

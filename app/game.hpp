@@ -16,6 +16,9 @@ struct GameOptions {
     std::filesystem::path assetsDir;
     platform::Vector2 screen{1080.0f, 1920.0f};
     float windowScale = 0.5f;
+    // The window opens at the largest size of the screen's shape that fits the display, not at the screen
+    // size times windowScale.
+    bool fitWindowToDisplay = false;
     bool headless = false;
     std::filesystem::path script;
     std::optional<int> frames;

@@ -106,6 +106,8 @@ int RunCommandLine(int argc, char** argv) {
         return app::kExitBadScript;
     }
     options.logLevel = ToLogLevel(logLevel);
+    // A window size asked for is kept exactly; otherwise the window fits the display.
+    options.fitWindowToDisplay = cli.count("--screen") == 0 && cli.count("--window-scale") == 0;
     if (const std::string problem = ParseScreen(screen, options.screen); !problem.empty()) {
         std::fprintf(stderr, "--screen: %s\n", problem.c_str());
         return app::kExitBadScript;

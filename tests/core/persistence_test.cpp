@@ -2,6 +2,7 @@
 #include "core/json_data_serializer.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/json_record.hpp"
 #include "platform/scene/runtime.hpp"
@@ -185,8 +186,11 @@ TEST_P(UnreadableFileTest, IsKeptAsideLoggedAndReplacedByDefaults) {
     const auto error = std::ranges::find_if(
         entries, [](const platform::LogEntry& e) { return e.level == platform::LogLevel::Error; });
     ASSERT_NE(error, entries.end());
-    EXPECT_NE(error->text.find(SavePath(runtime).string()), std::string::npos) << error->text;
-    EXPECT_NE(error->text.find(aside), std::string::npos) << error->text;
+    // Paths as messages show them: a long temporary folder is cut in the middle.
+    EXPECT_NE(error->text.find(platform::Quoted(SavePath(runtime).string())), std::string::npos)
+        << error->text;
+    EXPECT_NE(error->text.find(platform::Quoted((runtime.DataDir() / aside).string())), std::string::npos)
+        << error->text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableFileTest,

@@ -31,9 +31,10 @@ protected:
                               const std::string& during = "", const std::string& options = "") {
         const fs::path file = m_dir.Path() / "play.script";
         std::ofstream(file) << script;
-        std::string game = "GAME --mute " + options + " --scene " + scene + " --script " + file.string() +
-                           " --data-dir " + (m_dir.Path() / "data").string() + " --screenshot-dir " +
-                           Shots().string();
+        // The points and sizes the tests use are those of the half-size window, whatever the display.
+        std::string game = "GAME --mute --window-scale 0.5 " + options + " --scene " + scene + " --script " +
+                           file.string() + " --data-dir " + (m_dir.Path() / "data").string() +
+                           " --screenshot-dir " + Shots().string();
         std::string helper;
         if (!during.empty()) {
             helper =

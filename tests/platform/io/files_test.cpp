@@ -1,4 +1,5 @@
 #include "platform/core/log.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/io/files.hpp"
 
 #include <cerrno>
@@ -170,7 +171,8 @@ TEST_F(FilesTest, ReadingAMissingFileNamesThePathAndTheReason) {
     Files files(m_root);
     const auto read = files.ReadAllText("nope.txt");
     ASSERT_FALSE(read.Ok());
-    EXPECT_NE(read.ErrorMessage().find((m_root / "nope.txt").string()), std::string::npos);
+    EXPECT_NE(read.ErrorMessage().find(Quoted((m_root / "nope.txt").string())), std::string::npos)
+        << read.ErrorMessage();
     EXPECT_NE(read.ErrorMessage().find("No such file"), std::string::npos) << read.ErrorMessage();
 }
 
@@ -191,7 +193,8 @@ TEST_P(FilesWriteFailure, LeavesEverythingAsItWasAndSaysWhy) {
 
     const auto result = files.WriteAllText(GetParam().target, "new");
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.ErrorMessage().find((m_root / GetParam().target).string()), std::string::npos);
+    EXPECT_NE(result.ErrorMessage().find(Quoted((m_root / GetParam().target).string())), std::string::npos)
+        << result.ErrorMessage();
     EXPECT_NE(result.ErrorMessage().find(GetParam().reason), std::string::npos) << result.ErrorMessage();
     EXPECT_EQ(Listing(m_root), before);
     EXPECT_TRUE(fs::is_directory(m_root / "folder"));
