@@ -21,6 +21,13 @@ void ScrollableCell::UpdateCell() {
     }
 }
 
+bool ScrollableCell::Forget(const PtdObject& gone) {
+    if (m_parent == &gone) {
+        m_parent = nullptr;
+    }
+    return &m_object == &gone;
+}
+
 void ScrollableCell::AddListeners() {
     if (!m_isListenerAdded) {
         RouteSwipes(*m_object.GetGestures(), m_container, true);
@@ -69,6 +76,10 @@ void PtdScrollable::UpdateComponent(float dt) {
     if (m_scrollable) {
         m_scrollable->UpdateScroll(dt);
     }
+}
+
+void PtdScrollable::ForgetObject(PtdObject& obj) {
+    std::erase_if(m_cells, [&obj](const std::unique_ptr<ScrollableCell>& cell) { return cell->Forget(obj); });
 }
 
 void PtdScrollable::OnBeginScroll(UI::SwipeEventData ev) {

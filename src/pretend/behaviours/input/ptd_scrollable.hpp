@@ -22,6 +22,8 @@ public:
     ScrollableCell(PtdScrollable& container, PtdObject& object);
     // Listens while the object's parent is the one it started with.
     void UpdateCell();
+    // True when the cell is gone's; otherwise a start parent that is gone is forgotten.
+    bool Forget(const PtdObject& gone);
 
 private:
     void AddListeners();
@@ -44,6 +46,8 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void UpdateComponent(float dt) override;
+    // A destroyed object inside leaves its cell.
+    void ForgetObject(PtdObject& obj) override;
 
     void OnBeginScroll(UI::SwipeEventData ev);
     void OnScroll(UI::SwipeEventData ev);
