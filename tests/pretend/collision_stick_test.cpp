@@ -52,6 +52,31 @@ TEST_F(CollisionStick, TheCatSticksOnTheShelfAndTheHatOnTheCatWithOneStickEventE
     EXPECT_EQ(Saved("Shelf/Row/Cat/Head/Hat", "collider_area"), "spot_head");
 }
 
+// The duck's centred stick is authored without a duration: it still glides, for a fifth of a second.
+TEST_F(CollisionStick, ACentredStickWithoutADurationGlidesForAFifthOfASecond) {
+    Drag(Centre("Layer/Duck"), Centre("Shelf/Row") + platform::Vector2{-120.0f, 0.0f});
+    Step(6);
+    ASSERT_EQ(ParentPath("Shelf/Row/Duck"), "Shelf/Row");
+    EXPECT_LT(Pos("Shelf/Row/Duck").x, -1.0f) << "on its way";
+    EXPECT_EQ(Heard("ev_stuck"), 0);
+    Step(8);
+    EXPECT_NEAR(Pos("Shelf/Row/Duck").x, 0.0f, 0.01f);
+    EXPECT_EQ(Heard("ev_stuck"), 1);
+}
+
+// The owl's stick does not centre: the shelf is its parent at once, it glides by its offset (none) where
+// it was let go, and its node goes under the row when the glide ends, staying where it stands.
+TEST_F(CollisionStick, AnUncentredStickGoesUnderTheAreaWhenItsGlideEnds) {
+    platform::Node& owl = Node("Layer/Owl");
+    const platform::Vector2 at = Centre("Shelf/Row") + platform::Vector2{-120.0f, 0.0f};
+    Drag(Centre("Layer/Owl"), at);
+    EXPECT_EQ(owl.GetComponent<PtdObject>()->GetParent(), &Object("Shelf"));
+    Step(20);
+    EXPECT_EQ(owl.GetParent(), &Node("Shelf/Row"));
+    EXPECT_NEAR(testsupport::ScreenCentre(owl).x, at.x, 1.0f) << "not centred";
+    EXPECT_EQ(Heard("ev_stuck"), 1);
+}
+
 // Only the horizontal extents choose the candidates: a sticker let go well above the shelf falls onto it.
 TEST_F(CollisionStick, AStickerLetGoWellAboveTheShelfLandsOnItOnItsWayDown) {
     Drag(Centre("Layer/Hat"), Centre("Shelf/Row") + platform::Vector2{0.0f, 400.0f});
