@@ -19,6 +19,8 @@ public:
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void UpdateComponent(float dt) override;
+    // A destroyed step leaves the order; the step shown stays shown.
+    void ForgetObject(PtdObject& obj) override;
 
     // A step runs both its start and its done tween; no step is taken meanwhile.
     bool IsPlaying() const;

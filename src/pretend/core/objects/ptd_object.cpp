@@ -205,6 +205,22 @@ bool PtdObject::TryAttachTo(PtdObject* parent, platform::RectTransform* area, bo
     return true;
 }
 
+bool PtdObject::Encloses(const platform::Node* node) const {
+    return node != nullptr && (node == &GetNode() || node->IsDescendantOf(GetNode()));
+}
+
+void PtdObject::ForgetInComponents(PtdObject& gone) {
+    for (IComponent* comp : m_componentSystem.Components()) {
+        comp->ForgetObject(gone);
+    }
+}
+
+void PtdObject::ForgetInComponents(IComponent& gone) {
+    for (IComponent* comp : m_componentSystem.Components()) {
+        comp->ForgetComponent(gone);
+    }
+}
+
 void PtdObject::ForgetComponent(IComponent& comp) {
     m_componentSystem.RemoveComponent(&comp);
     m_updateableComps.Forget(comp);

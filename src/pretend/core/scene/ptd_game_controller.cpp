@@ -209,14 +209,15 @@ PtdObject* PtdGameController::GetObjectById(std::string_view id) const {
 void PtdGameController::ForgetObject(PtdObject& obj) {
     m_objects.Forget(&obj);
     m_saveableObjects.Forget(&obj);
+    for (const auto& controller : m_controllers) {
+        controller->ForgetObject(obj);
+    }
     // A logical child whose node lies elsewhere stays, free.
     for (PtdObject* other : m_objects.All()) {
         if (other->GetParent() == &obj) {
             other->SetParent(nullptr);
         }
-    }
-    for (const auto& controller : m_controllers) {
-        controller->ForgetObject(obj);
+        other->ForgetInComponents(obj);
     }
 }
 
@@ -224,6 +225,9 @@ void PtdGameController::ForgetComponent(IComponent& comp) {
     m_dataProviders.Forget(comp);
     for (const auto& controller : m_controllers) {
         controller->ForgetComponent(comp);
+    }
+    for (PtdObject* other : m_objects.All()) {
+        other->ForgetInComponents(comp);
     }
 }
 
