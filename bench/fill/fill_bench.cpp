@@ -28,7 +28,8 @@ void MemsetPicture(benchmark::State& state) {
     }
 }
 
-// Runs a fill once per iteration, timing each call itself so the counters compare like with like.
+// Runs a fill once per iteration, timing each call itself so the counters compare like with like: the
+// picture and the fill's buffers leave the cache first, as the baseline's buffer has.
 template <class MakeFill>
 void RunFill(benchmark::State& state, bool withFrame, TextureType style, MakeFill make) {
     platform::Texture picture = RingPicture(kSide, kSide, withFrame);
@@ -37,6 +38,7 @@ void RunFill(benchmark::State& state, bool withFrame, TextureType style, MakeFil
     double seconds = 0.0;
     int i = 0;
     for (auto _ : state) {
+        EvictCaches();
         seconds += MeanSeconds([&](int) { fill.Fill(picture, seed.x, seed.y, kPaints[++i % 2], style); }, 1);
         benchmark::DoNotOptimize(picture.GetRawData().data());
     }

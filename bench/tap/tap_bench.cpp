@@ -103,11 +103,13 @@ void MemsetPicture(benchmark::State& state) {
     }
 }
 
-// Times each step itself, so that the counter compares like with like.
+// Times each step itself, so that the counter compares like with like: what the step works on leaves the
+// cache first, as the baseline's buffer has.
 template <class Step> void Run(benchmark::State& state, Step step) {
     double seconds = 0.0;
     int i = 0;
     for (auto _ : state) {
+        EvictCaches();
         seconds += MeanSeconds([&](int) { step(++i); }, 1);
     }
     state.counters["x_memset"] =
