@@ -39,7 +39,7 @@ std::uint8_t ToByte(float v) {
 // Glyphs are drawn white and tinted by the quad, so one texture serves a text in every colour.
 void WriteTextKey(const DrawQuad& quad, std::string& key) {
     char number[16];
-    key.assign(quad.text->GetText());
+    key.assign(quad.textLine);
     key += '\x1f';
     key.append(number, std::to_chars(number, number + sizeof number, quad.textPixelSize).ptr);
 }
@@ -333,7 +333,7 @@ SDL_Texture* SdlDrawer::TextTexture(const DrawQuad& quad) {
     if (font == nullptr) {
         return nullptr;
     }
-    const std::string& text = quad.text->GetText();
+    const std::string text(quad.textLine);
     SDL_Surface* surface = m_calls.RenderText(font, text.c_str());
     if (surface != nullptr) {
         cached.handle = m_calls.CreateTextureFromSurface(m_renderer, surface);
