@@ -12,6 +12,15 @@ public:
         bool endsOnEvent = false; // an event ends the wait early
     };
 
+    // What a frame did.
+    enum class Frame {
+        Unchanged,
+        Drew,
+        // Switched scenes: the switching frame draws nothing, but the new scene's first frame is the one
+        // the child is waiting for.
+        SwitchedScene,
+    };
+
     // Seconds without a drawn frame before the run counts as idle.
     static constexpr float kIdleAfter = 0.5f;
     // Seconds between the frames of an idle run.
@@ -19,8 +28,8 @@ public:
 
     explicit FramePacer(float refreshPeriod) : m_period(refreshPeriod) {}
 
-    // After a frame that took `frameSeconds` from its start and drew or not: how to wait for the next.
-    Wait Next(bool drew, float frameSeconds);
+    // After a frame that took `frameSeconds` from its start: how to wait for the next.
+    Wait Next(Frame frame, float frameSeconds);
     bool IsIdle() const { return m_undrawn >= kIdleAfter; }
 
 private:

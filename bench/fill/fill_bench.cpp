@@ -7,7 +7,7 @@
 #include "coloring/reference_fill.hpp"
 #include "fill/bench_picture.hpp"
 #include "fill/painted_rule_fill.hpp"
-#include "fill/timing.hpp"
+#include "support/timing.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -20,10 +20,10 @@ constexpr int kSide = 2048;
 const platform::Color kPaints[] = {{1.0f, 0.8f, 0.2f, 1.0f}, {0.5f, 0.8f, 1.0f, 1.0f}};
 
 void MemsetPicture(benchmark::State& state) {
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(kSide) * kSide * 4);
+    ColdBuffers buffers(static_cast<std::size_t>(kSide) * kSide * 4);
     int i = 0;
     for (auto _ : state) {
-        std::memset(buffer.data(), ++i & 0xff, buffer.size());
+        std::memset(buffers.Next(), ++i & 0xff, buffers.Bytes());
         benchmark::ClobberMemory();
     }
 }

@@ -23,7 +23,7 @@ struct Surface {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     Log log;
-    SdlDrawer drawer{renderer, log};
+    SdlDrawer drawer{renderer, log, GraphicsCalls::System()};
     ~Surface() {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);

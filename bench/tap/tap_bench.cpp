@@ -10,13 +10,13 @@
 #include "coloring/game/coloring_level.hpp"
 #include "coloring/game/coloring_object.hpp"
 #include "coloring/game/coloring_picker_controller.hpp"
-#include "fill/timing.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
 #include "platform/media/texture.hpp"
 #include "platform/render/screen_renderer.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/scene/scene.hpp"
+#include "support/timing.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -95,10 +95,10 @@ std::size_t PictureBytes() {
 }
 
 void MemsetPicture(benchmark::State& state) {
-    std::vector<std::uint8_t> buffer(PictureBytes());
+    ColdBuffers buffers(PictureBytes());
     int i = 0;
     for (auto _ : state) {
-        std::memset(buffer.data(), ++i & 0xff, buffer.size());
+        std::memset(buffers.Next(), ++i & 0xff, buffers.Bytes());
         benchmark::ClobberMemory();
     }
 }

@@ -84,7 +84,16 @@ std::optional<platform::Texture> ColoringSaveTexture::LoadSavedTexture(std::stri
         return std::nullopt;
     }
     const std::string name = FileName(filePrefix, gameIndex, level);
-    auto loaded = ReadIntact(name, size);
+    auto bytes = m_files.ReadAllBytes(name);
+    if (!bytes) {
+        if (m_unsaved.KeepUnwritten(name)) {
+            m_log.Error("saved picture " + platform::Quoted(name) + " cannot be read (" +
+                        bytes.ErrorMessage() +
+                        "); it stays as it is and the pictures of this run stay in memory");
+        }
+        return std::nullopt;
+    }
+    auto loaded = ReadIntact(bytes.Value(), size);
     if (loaded) {
         return std::move(loaded).Value();
     }
@@ -110,13 +119,9 @@ std::optional<platform::Texture> ColoringSaveTexture::RebuildThumbnail(std::stri
 }
 
 // The size is read from the header first, so a huge file never has its pixels allocated.
-platform::Result<platform::Texture> ColoringSaveTexture::ReadIntact(const std::string& fileName,
-                                                                    platform::ImageSize size) const {
-    auto bytes = m_files.ReadAllBytes(fileName);
-    if (!bytes) {
-        return platform::Error{bytes.ErrorMessage()};
-    }
-    const auto found = platform::ReadPngSize(bytes.Value());
+platform::Result<platform::Texture> ColoringSaveTexture::ReadIntact(std::span<const std::uint8_t> bytes,
+                                                                    platform::ImageSize size) {
+    const auto found = platform::ReadPngSize(bytes);
     if (!found) {
         return platform::Error{found.ErrorMessage()};
     }
@@ -125,7 +130,7 @@ platform::Result<platform::Texture> ColoringSaveTexture::ReadIntact(const std::s
                                std::to_string(found.Value().height) + " where the picture is " +
                                std::to_string(size.width) + " x " + std::to_string(size.height)};
     }
-    return platform::DecodePng(bytes.Value());
+    return platform::DecodePng(bytes);
 }
 
 void ColoringSaveTexture::CopyTexture(const platform::Texture& source, platform::Texture& target) {
@@ -165,6 +170,9 @@ platform::Result<void> ColoringSaveTexture::ResizeAndSave(const platform::Textur
 
 platform::Result<void> ColoringSaveTexture::WritePng(const platform::Texture& texture,
                                                      const std::string& fileName) {
+    if (m_unsaved.IsKeptUnwritten(fileName)) {
+        return platform::Error{"kept " + platform::Quoted(fileName) + " unwritten: it could not be read"};
+    }
     auto encoded = platform::EncodePng(texture, kPngOptions);
     platform::Result<void> written =
         encoded ? m_files.WriteAllBytes(fileName, encoded.Value()) : platform::Error{encoded.ErrorMessage()};

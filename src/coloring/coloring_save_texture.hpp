@@ -5,7 +5,9 @@
 #include "platform/media/png.hpp"
 #include "platform/media/texture.hpp"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,7 +46,7 @@ public:
     // The unsaved picture of this run, else the saved one when there is one that decodes at `size`: the
     // line art's for an artwork, 210 x 210 for a thumbnail. A file that exists but does not decode, or has
     // another size, is logged and renamed aside, so the next save does not silently replace what may still be
-    // recovered.
+    // recovered. One that cannot be read at all is logged once, left where it is and never written over.
     std::optional<platform::Texture> LoadSavedTexture(std::string_view gameIndex, std::string_view level,
                                                       std::string_view filePrefix, platform::ImageSize size);
     // A new thumbnail from the saved artwork, when that is intact at `artworkSize`; written and returned.
@@ -67,8 +69,8 @@ private:
     // The artwork, then its thumbnail; none of the thumbnail when the artwork fails.
     platform::Result<void> WritePicture(const platform::Texture& artwork, const platform::Texture& thumbnail,
                                         std::string_view gameIndex, std::string_view level);
-    platform::Result<platform::Texture> ReadIntact(const std::string& fileName,
-                                                   platform::ImageSize size) const;
+    static platform::Result<platform::Texture> ReadIntact(std::span<const std::uint8_t> bytes,
+                                                          platform::ImageSize size);
     std::string FreeAsideName(const std::string& fileName) const;
 
     platform::Files& m_files;

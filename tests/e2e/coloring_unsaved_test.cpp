@@ -6,6 +6,7 @@
 #include "platform/media/texture.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
+#include "testing/game_process.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -96,3 +97,16 @@ TEST_F(UnwritableFolderTest, ThePictureStaysForTheRunWithASignAndIsSavedOnceTheF
 }
 
 } // namespace
+
+TEST(DataFolderRemoved, TheNextPictureIsSavedInTheFolderMadeAgain) {
+    testsupport::TempDir dir;
+    const GameAssets assets;
+    const fs::path data = dir.Path() / "home" / "data";
+    GameRun run(assets, data);
+    fs::remove_all(dir.Path() / "home");
+    run.Tap(run.PointOf(kPicture, kFace.x, kFace.y));
+    const Color filled = FacePixel(run);
+    run.Get().SetPaused(true);
+    EXPECT_EQ(testsupport::ReadPngFile(data / "texture0_0.png").GetPixel(1000, 900), filled);
+    EXPECT_TRUE(fs::exists(data / "thumb0_0.png"));
+}

@@ -11,6 +11,7 @@
 #include "platform/scene/runtime.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/save/ptd_persister_data.hpp"
 #include "testing/test_runtime.hpp"
 
@@ -50,6 +51,17 @@ void CollectShown(platform::Node& root, std::vector<platform::Node*>& out) {
     }
 }
 
+// A pretend object of the scene, if it has any, destroyed as a scene may destroy one: the rest plays on.
+void DestroyAPretendObject(platform::Runtime& runtime, platform::Random& random) {
+    const std::vector<Vantor::Pretend::PtdObject*> objects =
+        runtime.GetActiveScene()->GetRoot().GetComponentsInChildren<Vantor::Pretend::PtdObject>(true);
+    if (!objects.empty()) {
+        objects[static_cast<std::size_t>(random.Range(0, static_cast<int>(objects.size())))]
+            ->GetNode()
+            .Destroy();
+    }
+}
+
 app::ScriptPoint Pixel(Vector2 p) {
     app::ScriptPoint point;
     point.pixel = p;
@@ -57,7 +69,7 @@ app::ScriptPoint Pixel(Vector2 p) {
 }
 
 // One random command: mostly taps on what is shown (so the buttons lead through every scene), else
-// taps and drags anywhere, pinches, waits and pause with resume.
+// taps and drags anywhere, pinches, waits, a destroyed pretend object and pause with resume.
 std::vector<ScriptCommand> NextCommands(platform::Runtime& runtime, platform::Random& random) {
     const Vector2 screen = runtime.GetScreenSize();
     auto between = [&](float low, float high) {
@@ -94,6 +106,10 @@ std::vector<ScriptCommand> NextCommands(platform::Runtime& runtime, platform::Ra
     } else if (roll < 95) {
         command.kind = CommandKind::Wait;
         command.numbers = {between(0.05f, 1.0f)};
+    } else if (roll < 97) {
+        DestroyAPretendObject(runtime, random);
+        command.kind = CommandKind::Wait;
+        command.numbers = {kDt};
     } else {
         ScriptCommand pause;
         pause.kind = CommandKind::Pause;

@@ -1,5 +1,7 @@
 // The shipped sticker scene played end to end by the built game: a tour of its play, a second visit that
 // finds everything where it was left, and a long random play that stays well.
+#include "platform/io/files.hpp"
+#include "platform/media/png.hpp"
 #include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
 #include "testing/tree_dump.hpp"
@@ -89,6 +91,80 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
         ASSERT_TRUE(before != nullptr && after != nullptr) << path;
         for (int i = 0; i < 2; ++i) {
             EXPECT_NEAR(after->rect[i], before->rect[i], 1.0f) << path;
+        }
+    }
+}
+
+// The tray at the bottom of the screen (y 1720 in screenshot pixels) swiped sideways three times, more than
+// its whole length: it stops at its far end, where the last sticker can be pulled out onto the shelf.
+TEST(StickerTray, ScrollsToItsFarEndWhereTheStarCanBePulledOntoTheShelf) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("tray.script", "wait 0.5\n"
+                             "drag 1000 1720 100 1720 0.3\nwait 0.3\n"
+                             "drag 1000 1720 100 1720 0.3\nwait 0.3\n"
+                             "drag 1000 1700 100 1740 0.3\nwait 1\n"
+                             "drag @Tray/Star @Shelf/Row 0.4\nwait 1\ndump tree\n");
+    RunSticker(dir.Path() / "tray.script", dir, "shots");
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* tray = dump.FindPath("Canvas/Main/Drawer/StickerPanel/Tray");
+    ASSERT_NE(tray, nullptr);
+    EXPECT_NEAR(tray->rect[0] + tray->rect[2], 1080.0f, 1.0f) << "the tray's right end meets the screen's";
+    EXPECT_NE(dump.FindPath("Canvas/Main/Shelf/Row/Star"), nullptr);
+    EXPECT_EQ(Record(ReadJson(dir.Path() / "data" / "ptddata.txt"), "Star")["parent"], "Shelf");
+}
+
+// Pulled up a little and let go over the open drawer, the Duck goes back into its tray and shows there.
+TEST(StickerTray, AStickerLetGoOverTheOpenDrawerComesBackIntoTheTray) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("drawer.script", "wait 0.5\ndrag @Tray/Duck @Tray/Duck 0.5 -0.3 0.3\nwait 3\ndump tree\n");
+    RunSticker(dir.Path() / "drawer.script", dir, "shots");
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* duck = dump.FindPath("Canvas/Main/Drawer/StickerPanel/Tray/Duck");
+    ASSERT_NE(duck, nullptr) << "the Duck is back in the tray";
+    EXPECT_TRUE(duck->active);
+    EXPECT_NEAR(duck->rect[2], 200.0f, 1.0f) << "at full size";
+}
+
+// The mean colour inside a dumped rectangle of a screenshot (top left origin).
+platform::Color MeanColour(const platform::Texture& shot, const std::vector<float>& rect) {
+    platform::Color sum{0.0f, 0.0f, 0.0f, 0.0f};
+    float count = 0.0f;
+    for (int y = static_cast<int>(rect[1]); y < static_cast<int>(rect[1] + rect[3]); ++y) {
+        for (int x = static_cast<int>(rect[0]); x < static_cast<int>(rect[0] + rect[2]); ++x) {
+            const platform::Color c = shot.GetPixel(x, shot.GetHeight() - 1 - y);
+            sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, 0.0f};
+            count += 1.0f;
+        }
+    }
+    return {sum.r / count, sum.g / count, sum.b / count, 1.0f};
+}
+
+TEST(StickerDrawer, EachBackdropCardShowsItsOwnPictureInsideThePanel) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("cards.script", "wait 0.5\ntap @TabBackdrops\nwait 0.5\nshot cards\ndump tree\n");
+    RunSticker(dir.Path() / "cards.script", dir, "shots");
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const platform::Texture shot =
+        platform::DecodePng(platform::Files(dir.Path() / "shots").ReadAllBytes("cards.png").Value()).Value();
+    const testsupport::DumpedNode* panel = dump.FindPath("Canvas/Main/Drawer/BackdropPanel");
+    ASSERT_NE(panel, nullptr);
+    std::vector<platform::Color> means;
+    for (const char* card : {"bg_beach", "bg_day", "bg_night", "bg_snow"}) {
+        const testsupport::DumpedNode* picture =
+            dump.FindPath(std::string("Canvas/Main/Drawer/BackdropPanel/BackdropStrip/") + card + "/Picture");
+        ASSERT_NE(picture, nullptr) << card;
+        EXPECT_GE(picture->rect[1], panel->rect[1]) << card;
+        EXPECT_LE(picture->rect[1] + picture->rect[3], panel->rect[1] + panel->rect[3]) << card;
+        means.push_back(MeanColour(shot, picture->rect));
+    }
+    for (std::size_t i = 0; i < means.size(); ++i) {
+        for (std::size_t j = i + 1; j < means.size(); ++j) {
+            const float apart = std::fabs(means[i].r - means[j].r) + std::fabs(means[i].g - means[j].g) +
+                                std::fabs(means[i].b - means[j].b);
+            EXPECT_GT(apart, 0.05f) << "cards " << i << " and " << j << " look alike";
         }
     }
 }

@@ -48,6 +48,16 @@ TEST_F(CollisionStick, TheCatSticksOnTheShelfAndTheHatOnTheCatWithOneStickEventE
     EXPECT_EQ(Saved("Shelf/Row/Cat/Head/Hat", "collider_area"), "spot_head");
 }
 
+// Only the horizontal extents choose the candidates: a sticker let go well above the shelf falls onto it.
+TEST_F(CollisionStick, AStickerLetGoWellAboveTheShelfLandsOnItOnItsWayDown) {
+    Drag(Centre("Layer/Hat"), Centre("Shelf/Row") + platform::Vector2{0.0f, 400.0f});
+    Step(2);
+    EXPECT_EQ(ParentPath("DragRoot/Hat"), "DragRoot") << "still falling";
+    Step(120);
+    ASSERT_EQ(ParentPath("Shelf/Row/Hat"), "Shelf/Row");
+    EXPECT_EQ(Heard("ev_stuck"), 1);
+}
+
 TEST_F(CollisionStick, StuckStickersReturnToTheirAreasInTheNextRun) {
     StackCatAndHat();
     Rig().Controller().Save();

@@ -142,7 +142,7 @@ Result<void> Files::Move(const fs::path& from, const fs::path& to) {
 
 Result<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& path) const {
     const fs::path source = Resolve(path);
-    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = m_calls->Open(source.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         return Failure("cannot read", source, errno);
     }
@@ -203,7 +203,14 @@ Result<void> Files::WriteAllText(const fs::path& path, std::string_view text) {
 Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
     const fs::path target = Resolve(path);
     const fs::path temp = TempPathFor(target);
-    const int fd = m_calls->Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    int fd = m_calls->Open(temp.c_str(), kCreate, 0644);
+    // The data folder may have been removed since the start; it is made again for the save.
+    if (fd < 0 && errno == ENOENT && target.parent_path() == m_dataPath) {
+        std::error_code ignored; // a folder that cannot be made fails the open again, with its reason
+        fs::create_directories(m_dataPath, ignored);
+        fd = m_calls->Open(temp.c_str(), kCreate, 0644);
+    }
     if (fd < 0) {
         return Failure("cannot write", target, errno);
     }

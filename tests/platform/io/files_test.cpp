@@ -1,3 +1,4 @@
+#include "platform/core/quoted.hpp"
 #include "platform/io/files.hpp"
 
 #include <cerrno>
@@ -44,6 +45,13 @@ TEST_F(FilesTest, CreatesTheDataFolderAndResolvesRelativePathsInIt) {
     ASSERT_TRUE(files.WriteAllText("coloring.txt", "{}").Ok());
     EXPECT_TRUE(fs::exists(m_root / "data" / "nested" / "coloring.txt"));
     EXPECT_TRUE(files.Exists(Files::Combine(files.GetPersistentDataPath(), "coloring.txt")));
+}
+
+TEST_F(FilesTest, AWriteMakesTheDataFolderAgainWhenItWasRemoved) {
+    Files files(m_root / "data" / "nested");
+    fs::remove_all(m_root / "data");
+    ASSERT_TRUE(files.WriteAllText("coloring.txt", "{}").Ok());
+    EXPECT_EQ(files.ReadAllText("coloring.txt").Value(), "{}");
 }
 
 TEST_F(FilesTest, TextAndBytesRoundTripAndWritesReplace) {
@@ -134,7 +142,8 @@ TEST_F(FilesTest, ReadingAMissingFileNamesThePathAndTheReason) {
     Files files(m_root);
     const auto read = files.ReadAllText("nope.txt");
     ASSERT_FALSE(read.Ok());
-    EXPECT_NE(read.ErrorMessage().find((m_root / "nope.txt").string()), std::string::npos);
+    EXPECT_NE(read.ErrorMessage().find(Quoted((m_root / "nope.txt").string())), std::string::npos)
+        << read.ErrorMessage();
     EXPECT_NE(read.ErrorMessage().find("No such file"), std::string::npos) << read.ErrorMessage();
 }
 
@@ -155,7 +164,8 @@ TEST_P(FilesWriteFailure, LeavesEverythingAsItWasAndSaysWhy) {
 
     const auto result = files.WriteAllText(GetParam().target, "new");
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.ErrorMessage().find((m_root / GetParam().target).string()), std::string::npos);
+    EXPECT_NE(result.ErrorMessage().find(Quoted((m_root / GetParam().target).string())), std::string::npos)
+        << result.ErrorMessage();
     EXPECT_NE(result.ErrorMessage().find(GetParam().reason), std::string::npos) << result.ErrorMessage();
     EXPECT_EQ(Listing(m_root), before);
     EXPECT_TRUE(fs::is_directory(m_root / "folder"));

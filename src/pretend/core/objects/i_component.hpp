@@ -34,6 +34,8 @@ public:
     virtual void Reinit() = 0;
     // Applies what the owner's loaded record holds for this component.
     virtual void OnLoaded() = 0;
+    // Its node is marked for destruction or it was destroyed on its own: from then on it takes no part.
+    virtual bool IsLeaving() const = 0;
 };
 
 // A component that reacts to events.

@@ -18,6 +18,11 @@ public:
     virtual void ProcessInteraction(PtdObject& obj) { (void)obj; }
     // Offered every component of every object once, at initialisation.
     virtual void RetainComponent(IComponent& comp) { (void)comp; }
+    // comp is being destroyed: the controller lets go of it in every list, pending check and cache, so
+    // nothing it keeps outlives the component.
+    virtual void ForgetComponent(IComponent& comp) { (void)comp; }
+    // obj is being destroyed (its components are forgotten one by one as well).
+    virtual void ForgetObject(PtdObject& obj) { (void)obj; }
     // Another controller has finished processing comp.
     virtual void OnProcessedComponent(IComponent& comp) { (void)comp; }
     virtual void UpdateController(float dt) { (void)dt; }

@@ -19,7 +19,7 @@
 #include "pretend/core/scene/ptd_system.hpp"
 #include "util/string_ext.hpp"
 
-#include <algorithm>
+#include <utility>
 
 namespace Vantor::Pretend {
 
@@ -40,11 +40,12 @@ void PtdGameController::OnPause(bool paused) {
 }
 
 void PtdGameController::OnDestroy() {
-    for (PtdObject* obj : m_objects) {
+    // The whole scene goes at once: every object, leaving or not, lets go of this controller.
+    for (PtdObject* obj : m_objects.All()) {
         obj->ForgetGameController();
     }
-    m_objects.clear();
-    m_saveableObjects.clear();
+    m_objects = {};
+    m_saveableObjects = {};
 }
 
 void PtdGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
@@ -83,9 +84,7 @@ void PtdGameController::InitObjects(Core::ISceneStarter& sceneStarter) {
         obj->OnAwakeGame();
         Register(*obj);
     }
-    for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        m_objects[i]->InitObject(sceneStarter, *this);
-    }
+    m_objects.ForEach([this, &sceneStarter](PtdObject& obj) { obj.InitObject(sceneStarter, *this); });
 }
 
 void PtdGameController::Register(PtdObject& obj) {
@@ -95,37 +94,33 @@ void PtdGameController::Register(PtdObject& obj) {
                                      " already exists");
         return;
     }
-    m_objects.push_back(&obj);
+    m_objects.Add(&obj);
     if (obj.GetIsSaveable()) {
-        m_saveableObjects.push_back(&obj);
+        m_saveableObjects.Add(&obj);
     }
 }
 
 void PtdGameController::StartGame() {
     Load();
-    for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        m_objects[i]->OnStartGame();
-    }
+    m_objects.ForEach([](PtdObject& obj) { obj.OnStartGame(); });
     for (const auto& controller : m_controllers) {
         controller->OnStartGame();
     }
 }
 
 void PtdGameController::Load() {
-    for (PtdObject* obj : m_saveableObjects) {
+    m_saveableObjects.ForEach([this](PtdObject& obj) {
         const SaveObjectData* stored =
-            m_persister != nullptr ? m_persister->GetObjectData(obj->GetObjectId()) : nullptr;
-        obj->OnLoad(stored != nullptr ? *stored : SaveObjectData(obj->GetObjectId()));
-    }
+            m_persister != nullptr ? m_persister->GetObjectData(obj.GetObjectId()) : nullptr;
+        obj.OnLoad(stored != nullptr ? *stored : SaveObjectData(obj.GetObjectId()));
+    });
 }
 
 void PtdGameController::UpdateSceneController(float dt) {
     for (const auto& controller : m_controllers) {
         controller->UpdateController(dt);
     }
-    for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        m_objects[i]->UpdateObject(dt);
-    }
+    m_objects.ForEach([dt](PtdObject& obj) { obj.UpdateObject(dt); });
     if (GetRuntime()->GetInput().GetKeyDown(platform::Key::S)) {
         Save();
     }
@@ -133,7 +128,7 @@ void PtdGameController::UpdateSceneController(float dt) {
 
 void PtdGameController::RetainComponent(IComponent& comp) {
     if (auto* provider = dynamic_cast<IDataProvider*>(&comp)) {
-        m_dataProviders.push_back(provider);
+        m_dataProviders.Add(provider);
     }
     for (const auto& controller : m_controllers) {
         controller->RetainComponent(comp);
@@ -171,14 +166,12 @@ void PtdGameController::BroadcastEvent(PtdObject& senderOwner, const BaseSenderE
         return;
     }
     ++m_deliveryDepth;
-    // By index: an object may be forgotten while the event travels.
-    for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        PtdObject& obj = *m_objects[i];
+    m_objects.ForEach([&senderOwner, &ev](PtdObject& obj) {
         const EventScope scope = &obj == &senderOwner         ? EventScope::Internal
                                  : obj.IsSibling(senderOwner) ? EventScope::Sibling
                                                               : EventScope::Global;
         obj.OnReceiveEvent(ev, scope);
-    }
+    });
     --m_deliveryDepth;
     if (m_deliveryDepth == 0 && !m_pendingScene.empty()) {
         ToScene(std::exchange(m_pendingScene, {}));
@@ -202,16 +195,38 @@ void PtdGameController::ToScene(std::string_view sceneId) {
     }
 }
 
+std::vector<PtdObject*> PtdGameController::GetObjects() const {
+    return m_objects.Live();
+}
+
 PtdObject* PtdGameController::GetObjectById(std::string_view id) const {
-    const auto found = std::find_if(m_objects.begin(), m_objects.end(), [id](const PtdObject* obj) {
-        return StringExt::IsEqual(obj->GetObjectId(), id);
-    });
-    return found != m_objects.end() ? *found : nullptr;
+    for (PtdObject* obj : m_objects.Live()) {
+        if (StringExt::IsEqual(obj->GetObjectId(), id)) {
+            return obj;
+        }
+    }
+    return nullptr;
 }
 
 void PtdGameController::ForgetObject(PtdObject& obj) {
-    std::erase(m_objects, &obj);
-    std::erase(m_saveableObjects, &obj);
+    m_objects.Forget(&obj);
+    m_saveableObjects.Forget(&obj);
+    // A logical child whose node lies elsewhere stays, free.
+    for (PtdObject* other : m_objects.All()) {
+        if (other->GetParent() == &obj) {
+            other->SetParent(nullptr);
+        }
+    }
+    for (const auto& controller : m_controllers) {
+        controller->ForgetObject(obj);
+    }
+}
+
+void PtdGameController::ForgetComponent(IComponent& comp) {
+    m_dataProviders.Forget(comp);
+    for (const auto& controller : m_controllers) {
+        controller->ForgetComponent(comp);
+    }
 }
 
 void PtdGameController::Save() {
@@ -219,11 +234,11 @@ void PtdGameController::Save() {
         return;
     }
     m_persister->ClearSaveables();
-    for (PtdObject* obj : m_saveableObjects) {
-        if (obj->GetIsSaveable()) {
-            m_persister->SetObjectData(obj->OnSave());
+    m_saveableObjects.ForEach([this](PtdObject& obj) {
+        if (obj.GetIsSaveable()) {
+            m_persister->SetObjectData(obj.OnSave());
         }
-    }
+    });
     m_persisters->SaveAll();
 }
 
