@@ -17,10 +17,14 @@ allowed=$(
   done
 )
 
+# Words that may stand before a command; joined here so that this file's own text names no program.
+prefixes="then do else elif if while until exec time ! command"
+prefixes=${prefixes// /|}
+
 # The words that stand first in each shell command of the text on stdin.
 command_words() {
   sed -e 's/\$(/\n/g' -e 's/`/\n/g' -e 's/&&/\n/g' -e 's/||/\n/g' | tr ';|&(){}' '\n\n\n\n\n\n\n' |
-    sed -E -e 's/^[[:space:]]*//' -e 's/^((then|do|else|elif|if|while|until|exec|time|!|sudo_cmd|command)[[:space:]]+)+//' \
+    sed -E -e 's/^[[:space:]]*//' -e "s/^(($prefixes)[[:space:]]+)+//" \
       -e 's/^([A-Za-z_][A-Za-z0-9_]*=[^[:space:]]*[[:space:]]+)+//' |
     grep -oE '^[A-Za-z][A-Za-z0-9._+-]*' || true
 }

@@ -108,12 +108,12 @@ void AddText(const Text& text, Context context, TextMeasurer& measurer, DrawList
     const float sy = std::fabs(scale.y);
     const Rect r = rt.GetRect();
     const int anchor = static_cast<int>(text.GetAlignment());
-    const int column = anchor % 3; // 0 left, 1 centre, 2 right
-    const int row = anchor / 3;    // 0 upper, 1 middle, 2 lower
+    const float column = static_cast<float>(anchor % 3) * 0.5f;
+    const int rowIndex = anchor / 3; // 0 upper, 1 middle, 2 lower
+    const float row = static_cast<float>(rowIndex) * 0.5f;
     const float lineHeight = layout.lineHeight / sy;
     const float blockHeight = layout.size.y / sy;
-    const float columnShare = static_cast<float>(column) * 0.5f;
-    float top = r.YMax() - (r.height - blockHeight) * (static_cast<float>(row) * 0.5f);
+    float top = r.YMax() - (r.height - blockHeight) * row;
     for (const TextLine& line : layout.lines) {
         top -= lineHeight;
         if (line.text.empty()) {
@@ -124,8 +124,7 @@ void AddText(const Text& text, Context context, TextMeasurer& measurer, DrawList
         quad.text = &text;
         quad.textLine = line.text;
         quad.textPixelSize = layout.pixelSize;
-        SetCorners(quad, rt.LocalToWorld(),
-                   {r.XMin() + (r.width - width) * columnShare, top, width, lineHeight});
+        SetCorners(quad, rt.LocalToWorld(), {r.XMin() + (r.width - width) * column, top, width, lineHeight});
         quad.uv[0] = {0.0f, 0.0f};
         quad.uv[1] = {0.0f, 1.0f};
         quad.uv[2] = {1.0f, 1.0f};
