@@ -93,6 +93,43 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
             EXPECT_NEAR(after->rect[i], before->rect[i], 1.0f) << path;
         }
     }
+    // What the child made without moving it: the bloom, the lit lanterns, the flowers, the star, the stamp
+    // and the drawing show again, each where it was.
+    const auto shownUnder = [](const testsupport::TreeDump& dump, const std::string& parent,
+                               const std::string& name) {
+        std::vector<std::vector<float>> rects;
+        const testsupport::DumpedNode* node = dump.FindPath(parent);
+        for (const testsupport::DumpedNode& child :
+             node != nullptr ? node->children : std::vector<testsupport::DumpedNode>{}) {
+            if (child.active && child.name.starts_with(name)) {
+                rects.push_back(child.rect);
+            }
+        }
+        return rects;
+    };
+    for (const char* path : {"Canvas/Main/FlowerPot/Seed", "Canvas/Main/FlowerPot/Bud",
+                             "Canvas/Main/Lanterns/Lantern1/Glow", "Canvas/Main/Lanterns/Lantern3/Glow"}) {
+        const testsupport::DumpedNode* node = again.FindPath(path);
+        ASSERT_NE(node, nullptr) << path;
+        EXPECT_EQ(node->active, tour.FindPath(path)->active) << path;
+    }
+    EXPECT_TRUE(tour.FindPath("Canvas/Main/FlowerPot/Bud")->active) << "watered twice";
+    EXPECT_TRUE(tour.FindPath("Canvas/Main/Lanterns/Lantern3/Glow")->active);
+    for (const auto& [parent, name] :
+         std::vector<std::pair<std::string, std::string>>{{"Canvas/Main/FlowerBed/Row", "Flower"},
+                                                          {"Canvas/Main/Sky", "StarStamp"},
+                                                          {"Canvas/Main/Meadow", "StampTemplate"},
+                                                          {"Canvas/Main/Chalkboard/Surface", "Dot"}}) {
+        const auto before = shownUnder(tour, parent, name);
+        const auto after = shownUnder(again, parent, name);
+        EXPECT_FALSE(before.empty()) << parent;
+        ASSERT_EQ(after.size(), before.size()) << parent;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_NEAR(after[i][0], before[i][0], 1.5f) << parent << " " << i;
+            EXPECT_NEAR(after[i][1], before[i][1], 1.5f) << parent << " " << i;
+        }
+    }
+    EXPECT_EQ(Record(saves, "Basket")["text2"], "1");
 }
 
 // The tray at the bottom of the screen (y 1720 in screenshot pixels) swiped sideways three times, more than

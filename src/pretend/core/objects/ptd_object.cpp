@@ -116,8 +116,8 @@ void PtdObject::OnLoad(const SaveObjectData& data) {
             TryAttachTo(parent, area ? area->m_area : nullptr);
         }
     }
-    for (IActiveComponent* active : m_activeComps) {
-        dynamic_cast<IComponent&>(*active).OnLoaded();
+    for (IComponent* comp : m_componentSystem.Components()) {
+        comp->OnLoaded();
     }
     int destroyed = 0;
     if (m_objectData.TryGetInt(SaveKeys::Destroyed, destroyed) && destroyed == 1) {
