@@ -164,6 +164,33 @@ TEST(StickerTray, AStickerLetGoOverTheOpenDrawerComesBackIntoTheTray) {
     EXPECT_NEAR(duck->rect[2], 200.0f, 1.0f) << "at full size";
 }
 
+// A sticker let go high in the sky and one let go past the screen's left edge, the scene paused at once:
+// the next run finds the first where a full fall puts it and the second wholly on the screen.
+TEST(StickerSave, WhatIsStillFallingOrOffTheScreenIsSavedAtRestOnTheScreen) {
+    const char* drops = "wait 0.5\ndrag @Tray/Cat 300 300 0.2\ndrag @Tray/Duck -60 800 0.2\n";
+    testsupport::TempDir landed;
+    fs::create_directories(landed.Path() / "pictures");
+    landed.Write("landed.script", std::string(drops) + "wait 4\ndump tree\n");
+    RunSticker(landed.Path() / "landed.script", landed, "shots");
+    const testsupport::TreeDump settled = ReadDump(landed.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* rest = settled.FindName("Cat");
+    ASSERT_NE(rest, nullptr);
+
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("paused.script", std::string(drops) + "pause\n");
+    dir.Write("visit.script", "wait 0.1\ndump tree\n");
+    RunSticker(dir.Path() / "paused.script", dir, "paused");
+    RunSticker(dir.Path() / "visit.script", dir, "shots");
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* cat = dump.FindName("Cat");
+    const testsupport::DumpedNode* duck = dump.FindName("Duck");
+    ASSERT_TRUE(cat != nullptr && duck != nullptr);
+    EXPECT_NEAR(cat->rect[1], rest->rect[1], 2.0f) << "the Cat rests on the floor, not in the sky";
+    EXPECT_GE(duck->rect[0], 0.0f);
+    EXPECT_LE(duck->rect[0] + duck->rect[2], 1080.0f);
+}
+
 // The mean colour inside a dumped rectangle of a screenshot (top left origin).
 platform::Color MeanColour(const platform::Texture& shot, const std::vector<float>& rect) {
     platform::Color sum{0.0f, 0.0f, 0.0f, 0.0f};

@@ -32,6 +32,9 @@ public:
     // Deliveries nested deeper than this are refused: a scene whose components answer each other forever
     // would otherwise overflow the stack.
     static constexpr int kMaxDeliveryDepth = 32;
+    // Before a save the play runs on in steps of this length, at most this many (three seconds).
+    static constexpr float kSettleStep = 1.0f / 60.0f;
+    static constexpr int kMaxSettleSteps = 180;
 
     PtdGameController();
     ~PtdGameController() override;
@@ -57,7 +60,8 @@ public:
     std::span<IDataProvider* const> GetDataProviders() const override { return m_dataProviders; }
     void ForgetObject(PtdObject& obj) override;
 
-    // Writes the saveable objects into this scene's record, then every save file.
+    // Lets what is moving on its own come to rest, then writes the saveable objects into this scene's
+    // record, then every save file.
     void Save();
 
     const std::vector<PtdObject*>& GetObjects() const { return m_objects; }
@@ -71,6 +75,8 @@ private:
     void StartGame();
     void Load();
     void Register(PtdObject& obj);
+    bool IsAnySaveableBusy() const;
+    void SettleBeforeSave();
 
     std::string m_screenId;
     platform::Node* m_mainScreen = nullptr;
