@@ -191,6 +191,20 @@ TEST(StickerSave, WhatIsStillFallingOrOffTheScreenIsSavedAtRestOnTheScreen) {
     EXPECT_LE(duck->rect[0] + duck->rect[2], 1080.0f);
 }
 
+// Photos count towards the rate prompt but never open it: the third one would otherwise hold it.
+TEST(StickerCamera, ThreePhotosLeaveThreePicturesAndNoPrompt) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("photos.script", "wait 0.5\ntap @Camera\nwait 2.2\ntap @Camera\nwait 2.2\ntap @Camera\n"
+                               "wait 1\ndump tree\n");
+    RunSticker(dir.Path() / "photos.script", dir, "shots");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "pictures"), fs::directory_iterator{}), 3);
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* prompt = dump.FindPath("Engine/RateGameManager/View");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->active);
+}
+
 // The mean colour inside a dumped rectangle of a screenshot (top left origin).
 platform::Color MeanColour(const platform::Texture& shot, const std::vector<float>& rect) {
     platform::Color sum{0.0f, 0.0f, 0.0f, 0.0f};

@@ -522,9 +522,9 @@ def top_bar():
             obj(), image("sticker/ui/camera", touches=True),
             tappable(["ev_photo"], "Camera", [("shutter",)], delay=2.0),
             {"type": "PtdScreenCapture", "m_captureEvs": [recv("Internal", "ev_photo")], "m_fileName": "sticker"},
-            {"type": "PtdRateGameCounter", "m_onAddCount": [recv("Internal", "ev_photo")],
-             "m_onExceedMaxEv": send("rate_due", "Camera")},
-            {"type": "PtdShowRateGame", "m_shouldShowRateGame": [recv("Internal", "rate_due")], "m_isCheckCounter": True}]),
+            # Photos count towards the rate prompt, which only an arrival from a picture opens: a prompt
+            # opened by the shutter would stand over the next photos.
+            {"type": "PtdRateGameCounter", "m_onAddCount": [recv("Internal", "ev_photo")]}]),
         node("Trophy", rect((20, 0), (170, 210), scale=[0.7, 0.7]), [
             obj(), {"type": "PtdActivator", "m_visibilityEv": [activator("Global", "trophy_show", True, "TopBar/Trophy/Cup")]}],
             [node("Cup", rect(size=(170, 210)), [image("sticker/props/trophy")], active=False)]),
