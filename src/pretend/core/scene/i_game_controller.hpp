@@ -38,6 +38,8 @@ public:
     virtual std::span<IDataProvider* const> GetDataProviders() const = 0;
     // A registered object whose node is being destroyed takes no further part.
     virtual void ForgetObject(PtdObject& obj) = 0;
+    // True while the scene's ambient motion rests, after a long time without input.
+    virtual bool IsResting() const = 0;
 
     // The first answer of the data providers, in registration order, that provide T.
     template <class T> std::optional<T> GetProviderData(const SaveObjectData& componentData) const {

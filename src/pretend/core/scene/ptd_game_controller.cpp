@@ -120,7 +120,22 @@ void PtdGameController::Load() {
     }
 }
 
+void PtdGameController::UpdateRest(float dt) {
+    const UI::RestClock::Change change = m_rest.Update(GetRuntime()->GetInput(), dt);
+    if (change == UI::RestClock::Change::None) {
+        return;
+    }
+    for (PtdObject* obj : m_objects) {
+        if (change == UI::RestClock::Change::Rests) {
+            obj->GetTweener().Rest();
+        } else {
+            obj->GetTweener().Wake();
+        }
+    }
+}
+
 void PtdGameController::UpdateSceneController(float dt) {
+    UpdateRest(dt);
     for (const auto& controller : m_controllers) {
         controller->UpdateController(dt);
     }

@@ -4,6 +4,7 @@
 #include "platform/core/component.hpp"
 #include "pretend/core/scene/i_component_controller.hpp"
 #include "pretend/core/scene/i_game_controller.hpp"
+#include "ui/rest_clock.hpp"
 
 #include <memory>
 #include <string>
@@ -59,6 +60,7 @@ public:
     PtdObject* GetObjectById(std::string_view id) const override;
     std::span<IDataProvider* const> GetDataProviders() const override { return m_dataProviders; }
     void ForgetObject(PtdObject& obj) override;
+    bool IsResting() const override { return m_rest.IsResting(); }
 
     // Lets what is moving on its own come to rest, then writes the saveable objects into this scene's
     // record, then every save file.
@@ -76,9 +78,12 @@ private:
     void Load();
     void Register(PtdObject& obj);
     bool IsAnySaveableBusy() const;
+    // Looping tweens come to rest when the rest clock says so, and play again on the next touch.
+    void UpdateRest(float dt);
     void SettleBeforeSave();
 
     std::string m_screenId;
+    UI::RestClock m_rest;
     platform::Node* m_mainScreen = nullptr;
     platform::RectTransform* m_objectRoot = nullptr;
     platform::RectTransform* m_layerGroup = nullptr;
