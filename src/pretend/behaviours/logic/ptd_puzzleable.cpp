@@ -31,6 +31,15 @@ bool PtdPuzzleable::AllSolved() const {
                        [](const IPuzzleSolveCondition* c) { return c->HasSolved(); });
 }
 
+void PtdPuzzleable::ForgetComponent(IComponent& comp) {
+    if (const auto* condition = dynamic_cast<const IPuzzleSolveCondition*>(&comp)) {
+        std::erase(m_puzzleConditions, condition);
+    }
+    if (auto* component = dynamic_cast<platform::Component*>(&comp)) {
+        std::erase(m_puzzleables, component);
+    }
+}
+
 void PtdPuzzleable::UpdateComponent(float dt) {
     (void)dt;
     if (m_hasSolved || !AllSolved()) {
