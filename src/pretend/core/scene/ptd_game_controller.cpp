@@ -122,13 +122,13 @@ void PtdGameController::UpdateRest(float dt) {
     if (change == UI::RestClock::Change::None) {
         return;
     }
-    for (PtdObject* obj : m_objects) {
+    m_objects.ForEach([change](PtdObject& obj) {
         if (change == UI::RestClock::Change::Rests) {
-            obj->GetTweener().Rest();
+            obj.GetTweener().Rest();
         } else {
-            obj->GetTweener().Wake();
+            obj.GetTweener().Wake();
         }
-    }
+    });
 }
 
 void PtdGameController::UpdateSceneController(float dt) {
@@ -248,7 +248,8 @@ void PtdGameController::ForgetComponent(IComponent& comp) {
 }
 
 bool PtdGameController::IsAnySaveableBusy() const {
-    return std::any_of(m_saveableObjects.begin(), m_saveableObjects.end(), [](const PtdObject* obj) {
+    const std::vector<PtdObject*> saveables = m_saveableObjects.Live();
+    return std::any_of(saveables.begin(), saveables.end(), [](const PtdObject* obj) {
         const IGravityable* gravityable = obj->GetComponentSystem().GetComponent<IGravityable>();
         return obj->GetIsInAction() || (gravityable != nullptr && gravityable->GetShouldFall());
     });
@@ -261,9 +262,7 @@ void PtdGameController::SettleBeforeSave() {
         for (const auto& controller : m_controllers) {
             controller->UpdateController(kSettleStep);
         }
-        for (std::size_t i = 0; i < m_objects.size(); ++i) {
-            m_objects[i]->UpdateObject(kSettleStep);
-        }
+        m_objects.ForEach([](PtdObject& obj) { obj.UpdateObject(kSettleStep); });
     }
 }
 
