@@ -1,5 +1,6 @@
 #include "pretend/behaviours/logic/ptd_puzzleable.hpp"
 
+#include "platform/core/component.hpp"
 #include "pretend/behaviours/logic/i_puzzle_solve_condition.hpp"
 
 #include <algorithm>
@@ -26,18 +27,14 @@ void PtdPuzzleable::OnStartGame() {
     m_hasSolved = !m_puzzleConditions.empty() && AllSolved();
 }
 
+void PtdPuzzleable::ForgetComponent(IComponent& comp) {
+    std::erase(m_puzzleables, dynamic_cast<platform::Component*>(&comp));
+    std::erase(m_puzzleConditions, dynamic_cast<const IPuzzleSolveCondition*>(&comp));
+}
+
 bool PtdPuzzleable::AllSolved() const {
     return std::all_of(m_puzzleConditions.begin(), m_puzzleConditions.end(),
                        [](const IPuzzleSolveCondition* c) { return c->HasSolved(); });
-}
-
-void PtdPuzzleable::ForgetComponent(IComponent& comp) {
-    if (const auto* condition = dynamic_cast<const IPuzzleSolveCondition*>(&comp)) {
-        std::erase(m_puzzleConditions, condition);
-    }
-    if (auto* component = dynamic_cast<platform::Component*>(&comp)) {
-        std::erase(m_puzzleables, component);
-    }
 }
 
 void PtdPuzzleable::UpdateComponent(float dt) {

@@ -23,7 +23,7 @@ public:
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnStartGame() override;
     void UpdateComponent(float dt) override;
-    // A condition that is destroyed takes no more part.
+    // A destroyed condition takes no further part.
     void ForgetComponent(IComponent& comp) override;
 
 private:
