@@ -121,6 +121,7 @@ TEST_F(FilesTest, LeftoverTemporariesOfFinishedWritersAreRemovedAndNothingElse) 
     const std::vector<std::string> kept = {"coloring.txt",
                                            ".hidden",
                                            "a.tmp-" + dead + "-1",
+                                           "notes.tmp-" + dead + "-1",
                                            ".tmp-" + dead + "-1",
                                            ".a.tmp-" + dead + "-x",
                                            ".a.tmp-" + dead,
@@ -248,7 +249,7 @@ TEST_F(FilesSizeLimit, AWriteThatRunsOutOfSpaceKeepsThePreviousFile) {
 // System calls that fail one kind of call with a given error, or write at most a few bytes a call.
 class InjectedCalls : public FileSystemCalls {
 public:
-    enum class Call { None, Open, Write, Sync };
+    enum class Call { None, Open, Write, Sync, Close };
 
     InjectedCalls(Call failing, int error, std::size_t writeLimit)
         : m_failing(failing), m_error(error), m_writeLimit(writeLimit) {}
@@ -260,6 +261,11 @@ public:
         return Fails(Call::Write) ? -1 : FileSystemCalls::Write(fd, data, std::min(size, m_writeLimit));
     }
     int Sync(int fd) override { return Fails(Call::Sync) ? -1 : FileSystemCalls::Sync(fd); }
+    // The descriptor is closed all the same, as after a close that reports a late write error.
+    int Close(int fd) override {
+        const int closed = FileSystemCalls::Close(fd);
+        return Fails(Call::Close) ? -1 : closed;
+    }
 
 private:
     bool Fails(Call call) const {
@@ -317,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
         InjectedWrite{"sync_fails", InjectedCalls::Call::Sync, EIO, kWhole, "Input/output error"},
         InjectedWrite{"disk_full", InjectedCalls::Call::Write, ENOSPC, kWhole, "No space left on device"},
         InjectedWrite{"access_refused", InjectedCalls::Call::Open, EACCES, kWhole, "Permission denied"},
+        InjectedWrite{"close_fails", InjectedCalls::Call::Close, EIO, kWhole, "Input/output error"},
         InjectedWrite{"short_writes", InjectedCalls::Call::None, 0, 300, ""}),
     [](const auto& param) { return std::string(param.param.label); });
 
