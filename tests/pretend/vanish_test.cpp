@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 namespace Vantor::Pretend::Testing {
 namespace {
@@ -213,6 +214,58 @@ INSTANTIATE_TEST_SUITE_P(Boards, Trail,
                          ::testing::Values(TrailCase{"Chalkboard", 60}, TrailCase{"SmallBoard", 3},
                                            TrailCase{"EmptyBoard", 0}),
                          [](const ::testing::TestParamInfo<TrailCase>& param) { return param.param.board; });
+
+// Past its last dot, a recyclable board takes its first dot again; any other moves its last dot on.
+TEST_F(Vanish, AFullBoardRecyclesItsFirstDotOrMovesItsLast) {
+    for (const auto& [board, capacity, recycles] :
+         {std::tuple{"SmallBoard", 3, true}, std::tuple{"Chalkboard", 600, false}}) {
+        SCOPED_TRACE(board);
+        PtdCanvas& canvas =
+            *rig.Node(std::string("Canvas/Main/") + board + "/Surface").GetComponent<PtdCanvas>();
+        const auto at = [](int i) { return platform::Vector2{static_cast<float>(i), 7.0f}; };
+        for (int i = 0; i < capacity + 2; ++i) {
+            canvas.Draw(at(i), {1.0f, 0.0f, 0.0f, 1.0f});
+        }
+        std::set<std::pair<float, float>> spots;
+        for (const platform::Image* dot : canvas.GetRenderers()) {
+            spots.insert({dot->GetRectTransform().GetPosition().x, dot->GetRectTransform().GetPosition().y});
+        }
+        const auto has = [&](int i) { return spots.count({at(i).x, at(i).y}) == 1; };
+        EXPECT_EQ(spots.size(), static_cast<std::size_t>(capacity));
+        EXPECT_TRUE(has(capacity + 1)) << "the newest dot";
+        EXPECT_EQ(has(0), !recycles) << "the first dot";
+        EXPECT_EQ(has(capacity - 1), recycles) << "the last dot of the first round";
+    }
+}
+
+// Let go, the crayon draws no more, wherever it is moved.
+TEST_F(Vanish, ACrayonLetGoLeavesNoMoreDots) {
+    PtdObject& crayon = rig.Object("Canvas/Main/CrayonRed");
+    const platform::Vector2 centre = testsupport::ScreenCentre(rig.Node("Canvas/Main/Chalkboard/Surface"));
+    const platform::Vector2 tipOffset =
+        crayon.GetRootTransform().GetPosition() -
+        rig.Node("Canvas/Main/CrayonRed/Tip").GetRectTransform().GetPosition();
+    const auto stroke = [&](float from) {
+        for (int frame = 0; frame < 10; ++frame) {
+            crayon.GetRootTransform().SetPosition(
+                centre + tipOffset + platform::Vector2{from + static_cast<float>(frame) * 5.0f, 0.0f});
+            rig.Step();
+        }
+    };
+    const auto shown = [&] {
+        const auto& dots =
+            rig.Node("Canvas/Main/Chalkboard/Surface").GetComponent<PtdCanvas>()->GetRenderers();
+        return std::count_if(dots.begin(), dots.end(),
+                             [](const platform::Image* dot) { return dot->GetNode().IsActiveSelf(); });
+    };
+    rig.Controller().BeginComponentInteraction(crayon);
+    stroke(-100.0f);
+    rig.Controller().ProcessComponentInteraction(crayon);
+    const auto drawn = shown();
+    EXPECT_GT(drawn, 0);
+    stroke(20.0f);
+    EXPECT_EQ(shown(), drawn);
+}
 
 TEST_F(Vanish, CloneCloneUndoCloneShowsTheSameCopyAgain) {
     const auto& pool = rig.Node("Canvas/Main/FlowerBed").GetComponent<PtdCloneable>()->GetPool();
