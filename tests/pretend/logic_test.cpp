@@ -2,9 +2,12 @@
 #include "platform/core/node.hpp"
 #include "platform/ui/text.hpp"
 #include "play_input.hpp"
+#include "pretend/behaviours/logic/ptd_random_number.hpp"
 #include "pretend_rig.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,33 @@ TEST(Sequence, StepsThroughTheStagesAndShowsTheLastAgainWhenSteppedBackFromPastT
     rig.Step(30);
     EXPECT_EQ(shown(), Strings{"Bud"});
 }
+
+struct DrawRange {
+    int min;
+    int max;
+};
+
+class RandomDraw : public ::testing::TestWithParam<DrawRange> {};
+
+// Every number of the range comes up, the top one too; a range of one number always gives it, and the
+// bounds may come either way round.
+TEST_P(RandomDraw, EveryNumberOfTheRangeComesUpAndNoOther) {
+    const auto [min, max] = GetParam();
+    const int low = std::min(min, max);
+    const int high = std::max(min, max);
+    std::set<int> seen;
+    for (int i = 0; i < 400; ++i) {
+        const int drawn = PtdRandomNumber::GetRandom(min, max);
+        ASSERT_GE(drawn, low);
+        ASSERT_LE(drawn, high);
+        seen.insert(drawn);
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(high - low + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RandomDraw,
+                         ::testing::Values(DrawRange{1, 4}, DrawRange{3, 3}, DrawRange{5, -2},
+                                           DrawRange{0, 1}));
 
 TEST(RandomVisitor, ExactlyOneVisitorComesOnEveryVisit) {
     PretendRig rig;
