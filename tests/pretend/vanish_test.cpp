@@ -267,6 +267,35 @@ TEST_F(Vanish, ACrayonLetGoLeavesNoMoreDots) {
     EXPECT_EQ(shown(), drawn);
 }
 
+// The shelf's row lays its items out again whenever one comes or goes.
+TEST_F(Vanish, ARowLaysOutAgainWhenAnItemComesOrGoes) {
+    platform::Node& row = rig.Node("Canvas/Main/Shelf/Row");
+    const auto add = [&](const char* name) -> platform::RectTransform& {
+        platform::RectTransform& rt = row.CreateChild(name).GetRectTransform();
+        rt.SetSizeDelta({100.0f, 40.0f});
+        return rt;
+    };
+    platform::RectTransform& first = add("First");
+    StepSeconds(1.0f);
+    EXPECT_NEAR(RTE::X(first), 0.0f, 0.01f) << "alone, in the middle";
+    platform::RectTransform& second = add("Second");
+    StepSeconds(1.0f);
+    EXPECT_LT(RTE::X(first), -1.0f);
+    EXPECT_NEAR(RTE::X(second), -RTE::X(first), 0.01f) << "the two side by side around the middle";
+    second.GetNode().Destroy();
+    StepSeconds(1.0f);
+    EXPECT_NEAR(RTE::X(first), 0.0f, 0.01f) << "alone again, back in the middle";
+
+    // One item leaves and another comes in the same frame: the row is new all the same.
+    first.GetNode().SetParent(&rig.Node("Canvas/Main"), true);
+    RTE::SetPos(first, platform::Vector2{-300.0f, 500.0f});
+    platform::RectTransform& third = add("Third");
+    RTE::SetPos(third, platform::Vector2{200.0f, 0.0f});
+    StepSeconds(1.0f);
+    EXPECT_NEAR(RTE::X(third), 0.0f, 0.01f) << "the newcomer is laid out";
+    EXPECT_EQ(RTE::Pos(first), (platform::Vector2{-300.0f, 500.0f})) << "the item that left is left alone";
+}
+
 TEST_F(Vanish, CloneCloneUndoCloneShowsTheSameCopyAgain) {
     const auto& pool = rig.Node("Canvas/Main/FlowerBed").GetComponent<PtdCloneable>()->GetPool();
     Send("flower_3");
