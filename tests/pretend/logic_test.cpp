@@ -150,6 +150,7 @@ TEST(Puzzle, LightingAllLanternsSolvesItOnceAndListedNonConditionsTakeNoPart) {
 }
 
 struct SavedTap {
+    const char* object; // below Canvas/Main
     const char* saved;
     const char* firstTap;
 };
@@ -157,19 +158,30 @@ struct SavedTap {
 class SavedTapIndex : public ::testing::TestWithParam<SavedTap> {};
 
 TEST_P(SavedTapIndex, IsBroughtIntoTheCycleOnLoad) {
+    const std::string path = GetParam().object;
+    const std::string id = path.substr(path.rfind('/') + 1);
     PretendRig rig;
     rig.WriteData("ptddata.txt", std::string(R"({"m_sceneData":[{"m_sceneId":"sticker","m_saveables":[)") +
-                                     R"({"id":"Lantern1","kv":[{"k":"tap_idx0","v":")" + GetParam().saved +
-                                     R"("}]}]}]})");
+                                     R"({"id":")" + id + R"(","kv":[{"k":"tap_idx0","v":")" +
+                                     GetParam().saved + R"("}]}]}]})");
     rig.Load("Logic");
-    TapNode(rig, "Canvas/Main/Lanterns/Lantern1");
+    TapNode(rig, "Canvas/Main/" + path);
     EXPECT_EQ(Got("Party"), Strings{GetParam().firstTap});
 }
 
+// The lantern cycles through two reports, the moon through three: a negative index counts back from the
+// end of the cycle.
 INSTANTIATE_TEST_SUITE_P(Tappable, SavedTapIndex,
-                         ::testing::Values(SavedTap{"0", "lantern_on"}, SavedTap{"1", "lantern_off"},
-                                           SavedTap{"99", "lantern_off"}, SavedTap{"-3", "lantern_off"},
-                                           SavedTap{"-4", "lantern_on"}, SavedTap{"lit", "lantern_on"}));
+                         ::testing::Values(SavedTap{"Lanterns/Lantern1", "0", "lantern_on"},
+                                           SavedTap{"Lanterns/Lantern1", "1", "lantern_off"},
+                                           SavedTap{"Lanterns/Lantern1", "99", "lantern_off"},
+                                           SavedTap{"Lanterns/Lantern1", "-3", "lantern_off"},
+                                           SavedTap{"Lanterns/Lantern1", "-4", "lantern_on"},
+                                           SavedTap{"Lanterns/Lantern1", "lit", "lantern_on"},
+                                           SavedTap{"Moon", "-1", "moon_new"},
+                                           SavedTap{"Moon", "-2", "moon_full"},
+                                           SavedTap{"Moon", "-5", "moon_full"},
+                                           SavedTap{"Moon", "5", "moon_new"}));
 
 } // namespace
 } // namespace Vantor::Pretend::Testing
