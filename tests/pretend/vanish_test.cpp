@@ -119,6 +119,21 @@ TEST_F(Vanish, ARespawnedStickerSavedAgainIsShownOnTheNextVisit) {
     EXPECT_EQ(RTE::Pos(rig.Node(kCat).GetRectTransform()), (platform::Vector2{120.0f, 40.0f}));
 }
 
+// A destroy event naming a tween plays the dropped object's own tweens of that name instead of the
+// shrink: the ball swells to twice its size over half a second, then it is gone.
+TEST_F(Vanish, ANamedDestroyTweenPlaysTheObjectsOwnTween) {
+    platform::Node& ball = rig.Node(kBall);
+    PtdObject& object = rig.Object(kBall);
+    Drop(kBall, kBin, "ev_toflame");
+    StepSeconds(0.25f);
+    EXPECT_GT(RTE::Scale(ball.GetRectTransform()).x, 1.2f) << "swelling, not shrinking";
+    EXPECT_FALSE(object.GetIsDestroyed());
+    StepSeconds(0.35f);
+    EXPECT_EQ(RTE::Scale(ball.GetRectTransform()), (platform::Vector2{2.0f, 2.0f}));
+    EXPECT_TRUE(object.GetIsDestroyed());
+    EXPECT_EQ(Journaled("Stats got ev_binned Global"), 1);
+}
+
 TEST_F(Vanish, ThePoolReleasesInOrderAndTakesBackAnyBinnedItem) {
     auto apple = [&](int i) -> platform::Node& {
         return rig.Node("Canvas/Main/Tree/Apples/Apple" + std::to_string(i));
