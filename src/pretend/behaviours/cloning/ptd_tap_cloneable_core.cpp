@@ -61,6 +61,10 @@ bool PtdTapCloneableCore::OnReceiveEvent(const BaseSenderEv& ev, EventScope scop
     return undo;
 }
 
+void PtdTapCloneableCore::ForgetComponent(IComponent& comp) {
+    std::erase_if(m_tapCloneable, [&comp](const PtdTapCloneable* target) { return target == &comp; });
+}
+
 void PtdTapCloneableCore::ClonedOnTarget(platform::RectTransform& area, platform::Vector2 pos) {
     if (!m_pool.HasFree() || m_selectedSprite == nullptr) {
         return;

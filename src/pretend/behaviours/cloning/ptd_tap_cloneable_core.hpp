@@ -26,6 +26,8 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // A target area that goes takes no more taps.
+    void ForgetComponent(IComponent& comp) override;
 
     // Drops a copy of the selected sprite into area at a screen position.
     void ClonedOnTarget(platform::RectTransform& area, platform::Vector2 pos);
