@@ -1,3 +1,5 @@
+#include "platform/core/log.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/io/files.hpp"
 
 #include <cerrno>
@@ -44,6 +46,41 @@ TEST_F(FilesTest, CreatesTheDataFolderAndResolvesRelativePathsInIt) {
     ASSERT_TRUE(files.WriteAllText("coloring.txt", "{}").Ok());
     EXPECT_TRUE(fs::exists(m_root / "data" / "nested" / "coloring.txt"));
     EXPECT_TRUE(files.Exists(Files::Combine(files.GetPersistentDataPath(), "coloring.txt")));
+}
+
+TEST_F(FilesTest, AWriteMakesTheDataFolderAgainWhenItWasRemoved) {
+    Files files(m_root / "data" / "nested");
+    fs::remove_all(m_root / "data");
+    ASSERT_TRUE(files.WriteAllText("coloring.txt", "{}").Ok());
+    EXPECT_EQ(files.ReadAllText("coloring.txt").Value(), "{}");
+}
+
+// A folder that fails every save would give a line per file per save: it is one per folder and reason.
+TEST_F(FilesTest, FailedWritesAreToldOncePerFolderAndReasonAndOnceWhenTheFolderWorksAgain) {
+    Files files(m_root / "data");
+    Log log;
+    files.SetLog(&log);
+    std::filesystem::create_directory(m_root / "data" / "folder.png");
+    for (int save = 0; save < 3; ++save) {
+        EXPECT_FALSE(files.WriteAllText("folder.png", "x").Ok());
+        EXPECT_FALSE(files.WriteAllText("absent/a.txt", "x").Ok());
+        EXPECT_FALSE(files.WriteAllText("absent/b.txt", "x").Ok());
+    }
+    ASSERT_TRUE(files.WriteAllText("kept.txt", "x").Ok());
+    ASSERT_TRUE(files.WriteAllText("kept.txt", "y").Ok());
+    EXPECT_FALSE(files.WriteAllText("folder.png", "x").Ok());
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : log.Entries()) {
+        lines.push_back(entry.text);
+    }
+    const std::string data = "\"" + (m_root / "data").string() + "\"";
+    const std::string absent = "\"" + (m_root / "data" / "absent").string() + "\"";
+    const std::string kept = "; the game plays on and keeps what it could not save for this run";
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"cannot save in " + data + ": Is a directory" + kept,
+                                        "cannot save in " + absent + ": No such file or directory" + kept,
+                                        "saving in " + data + " works again",
+                                        "cannot save in " + data + ": Is a directory" + kept}));
 }
 
 TEST_F(FilesTest, TextAndBytesRoundTripAndWritesReplace) {
@@ -135,7 +172,8 @@ TEST_F(FilesTest, ReadingAMissingFileNamesThePathAndTheReason) {
     Files files(m_root);
     const auto read = files.ReadAllText("nope.txt");
     ASSERT_FALSE(read.Ok());
-    EXPECT_NE(read.ErrorMessage().find((m_root / "nope.txt").string()), std::string::npos);
+    EXPECT_NE(read.ErrorMessage().find(Quoted((m_root / "nope.txt").string())), std::string::npos)
+        << read.ErrorMessage();
     EXPECT_NE(read.ErrorMessage().find("No such file"), std::string::npos) << read.ErrorMessage();
 }
 
@@ -156,7 +194,8 @@ TEST_P(FilesWriteFailure, LeavesEverythingAsItWasAndSaysWhy) {
 
     const auto result = files.WriteAllText(GetParam().target, "new");
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.ErrorMessage().find((m_root / GetParam().target).string()), std::string::npos);
+    EXPECT_NE(result.ErrorMessage().find(Quoted((m_root / GetParam().target).string())), std::string::npos)
+        << result.ErrorMessage();
     EXPECT_NE(result.ErrorMessage().find(GetParam().reason), std::string::npos) << result.ErrorMessage();
     EXPECT_EQ(Listing(m_root), before);
     EXPECT_TRUE(fs::is_directory(m_root / "folder"));

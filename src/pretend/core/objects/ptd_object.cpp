@@ -113,7 +113,9 @@ void PtdObject::OnLoad(const SaveObjectData& data) {
             TryAttachTo(parent, area ? area->m_area : nullptr);
         }
     }
-    m_activeComps.ForEach([](IActiveComponent& active) { dynamic_cast<IComponent&>(active).OnLoaded(); });
+    for (IComponent* comp : m_componentSystem.Components()) {
+        comp->OnLoaded();
+    }
     int destroyed = 0;
     if (m_objectData.TryGetInt(SaveKeys::Destroyed, destroyed) && destroyed == 1) {
         m_isDestroyed = true;

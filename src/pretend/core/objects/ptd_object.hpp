@@ -6,6 +6,7 @@
 #include "pretend/core/objects/c_componentable.hpp"
 #include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/objects/i_component.hpp"
+#include "pretend/core/objects/i_swipe_claimer.hpp"
 #include "pretend/core/save/save_object_data.hpp"
 #include "tween/c_tween_chainer.hpp"
 #include "ui/gesture_handler.hpp"
@@ -46,6 +47,10 @@ public:
     const Generic::CComponentable<IComponent*>& GetComponentSystem() const { return m_componentSystem; }
     Tween::CTweenChainer& GetTweener() { return m_tweener; }
     UI::CGestureHandler* GetGestures() const { return m_gestures.get(); }
+    void SetSwipeClaimer(const ISwipeClaimer* claimer) { m_swipeClaimer = claimer; }
+    bool IsSwipeClaimed(const UI::SwipeEventData& ev) const {
+        return m_swipeClaimer != nullptr && m_swipeClaimer->ClaimsSwipe(ev);
+    }
     SaveObjectData& GetObjectData() { return m_objectData; }
     bool GetIsSaveable() const { return m_isSaveable; }
     void SetIsSaveable(bool saveable) { m_isSaveable = saveable; }
@@ -102,6 +107,7 @@ private:
     Generic::CComponentable<IComponent*> m_componentSystem;
     Tween::CTweenChainer m_tweener{Tween::TweenerType::Simultaneous};
     std::unique_ptr<UI::CGestureHandler> m_gestures;
+    const ISwipeClaimer* m_swipeClaimer = nullptr;
     SaveObjectData m_objectData;
     HeldList<IUpdateableComponent> m_updateableComps;
     HeldList<IActiveComponent> m_activeComps;
