@@ -23,6 +23,8 @@ public:
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnStartGame() override;
     void UpdateComponent(float dt) override;
+    // A condition that is destroyed takes no more part; a puzzle left without any is never solved.
+    void ForgetComponent(IComponent& comp) override;
 
 private:
     bool AllSolved() const;
