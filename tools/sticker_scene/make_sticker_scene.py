@@ -514,6 +514,8 @@ def top_bar():
     return node("TopBar", rect((0, 860), (1080, 200)), [], [
         node("Home", rect((-430, 0), (200, 200)), [
             obj(), image("ui/btn_home", touches=True), tappable(["ev_home"], "Home", [("pop",)]),
+            # Escape, a phone's back key, is the home button.
+            {"type": "PtdBackKey", "m_onBackEv": send("ev_home", "Home"), "m_sfxs": [sfx("pop")]},
             {"type": "PtdNavigatorScene", "m_navSceneEvs": [dict(recv("Internal", "ev_home"), m_sceneId="LevelSelect")]}]),
         node("Paint", rect((-220, 0), (180, 180)), [
             obj(), image("sticker/ui/paint", touches=True), tappable(["ev_paint"], "Paint", [("pop",)]),
