@@ -280,7 +280,8 @@ def main_children():
             {"type": "PtdRandomNumber", "m_randomNumberEvs": [
                 dict(recv("Internal", "weather_tap"),
                      m_onRandomNumberEv={"m_senderId": "Weather", "m_eventId": "sky_", "m_minNumber": 1,
-                                         "m_maxNumber": 3})]},
+                                         "m_maxNumber": 3, "m_isNoRepeat": True,
+                                         "m_shownNumber": 1})]},
             {"type": "PtdArrayable", "m_target": ref("Sky/Weather"),
              "m_keyEvs": [recv("Internal", "sky_", "StartsWith")],
              "m_animEvs": [dict(recv("Internal", "sky_", "StartsWith"), m_duration=0.12)],
