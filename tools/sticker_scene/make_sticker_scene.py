@@ -537,7 +537,8 @@ def top_bar():
         node("Camera", rect((430, 0), (180, 180)), [
             obj(), image("sticker/ui/camera", touches=True),
             tappable(["ev_photo"], "Camera", [("shutter",)], delay=2.0),
-            {"type": "PtdScreenCapture", "m_captureEvs": [recv("Internal", "ev_photo")], "m_fileName": "sticker"},
+            {"type": "PtdScreenCapture", "m_captureEvs": [recv("Internal", "ev_photo")], "m_fileName": "sticker",
+             "m_area": ref("")},
             # Photos count towards the rate prompt, which only an arrival from a picture opens: a prompt
             # opened by the shutter would stand over the next photos.
             {"type": "PtdRateGameCounter", "m_onAddCount": [recv("Internal", "ev_photo")]}]),

@@ -24,11 +24,24 @@ std::string LocalTimeStamp() {
     return buffer;
 }
 
+// A new file with the mode saves get (the umask applies); -1 when none can be made.
+int CreateTemporary(const std::filesystem::path& folder, std::string& path) {
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = (folder / (".capture-" + std::to_string(getpid()) + "-" + std::to_string(serial++))).string();
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
 // Writes the whole buffer to a new temporary file beside the target; empty path on failure.
 std::filesystem::path WriteTemporary(const std::filesystem::path& folder,
                                      std::span<const std::uint8_t> bytes) {
-    std::string pattern = (folder / ".capture-XXXXXX").string();
-    const int fd = mkstemp(pattern.data());
+    std::string pattern;
+    const int fd = CreateTemporary(folder, pattern);
     if (fd < 0) {
         return {};
     }
@@ -76,8 +89,11 @@ Result<std::filesystem::path> PhotoLibrary::SavePng(std::span<const std::uint8_t
     const std::string stem = std::string(prefix) + "-" + LocalTimeStamp();
     for (int attempt = 1; attempt < 1000; ++attempt) {
         std::string name = stem;
+        // "_002" sorts after the bare name's ".png" and before "_010": names sort in the order taken.
         if (attempt > 1) {
-            name.append("-").append(std::to_string(attempt));
+            char suffix[8];
+            std::snprintf(suffix, sizeof suffix, "_%03d", attempt);
+            name.append(suffix);
         }
         const std::filesystem::path target = m_folder / name.append(".png");
         // link() fails when the target exists, so a picture already there is never replaced.

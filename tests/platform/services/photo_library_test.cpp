@@ -1,10 +1,13 @@
 #include "platform/services/photo_library.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -37,6 +40,30 @@ TEST(PhotoLibrary, SavesUnderTheFolderAndNeverReplacesAPicture) {
     EXPECT_EQ(ReadFile(b.Value()), std::string("\x04\x05"));
     // Nothing but the two pictures is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "Mirabeck Colouring"), {}), 2);
+    std::filesystem::remove_all(folder);
+}
+
+// Taken within one second, as a headless run does: the names still sort in the order taken, and each file
+// has the mode saves get.
+TEST(PhotoLibrary, NamesSortInTheOrderTakenAndFilesFollowTheUmask) {
+    const auto folder = FreshFolder("photos-order");
+    PhotoLibrary library(folder);
+    const mode_t mask = umask(022);
+    std::vector<std::filesystem::path> taken;
+    for (int i = 0; i < 12; ++i) {
+        auto saved = library.SavePng(std::vector<std::uint8_t>{static_cast<std::uint8_t>(i)}, "sticker");
+        ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
+        taken.push_back(saved.Value());
+    }
+    umask(mask);
+    std::vector<std::filesystem::path> sorted = taken;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        EXPECT_EQ(ReadFile(sorted[i]), std::string(1, static_cast<char>(i))) << sorted[i];
+        EXPECT_EQ(std::filesystem::status(taken[i]).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    }
     std::filesystem::remove_all(folder);
 }
 
