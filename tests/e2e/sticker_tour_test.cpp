@@ -221,8 +221,8 @@ TEST(StickerCamera, ALandscapePhotoHoldsTheSceneWithoutTheBars) {
         platform::DecodePng(
             platform::Files(dir.Path() / "pictures").ReadAllBytes(photos->path().filename().string()).Value())
             .Value();
-    const testsupport::DumpedNode* scene =
-        ReadDump(dir.Path() / "shots" / "tree.json").FindPath("Canvas/Main");
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* scene = dump.FindPath("Canvas/Main");
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(photo.GetHeight(), 1080);
     EXPECT_NEAR(photo.GetWidth(), scene->rect[2], 1.0f);
