@@ -431,7 +431,12 @@ def floor_props():
     props.append(node("Pump", rect((-20, -20), (140, 240)), [
         obj(), image("sticker/props/pump", touches=True),
         {"type": "PtdPressable", "m_duration": 0.6, "m_hasExceedEv": True, "m_exceedDurationEv": send("pump_puff", "Pump")},
-        {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "pump_puff"), m_sfxs=[sfx("puff")])]}]))
+        {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "pump_puff"), m_sfxs=[sfx("puff")])]},
+        # A quick tap is a small puff: the pump squashes and the balloon wobbles, with the puff's sound.
+        tappable(["pump_tap"], "Pump", [("puff",)]),
+        tween("TweenScale", "tw_squash", "m_scaleData", [{"m_scale": [1.08, 0.9], "m_tween": timed(0.08)},
+                                                         {"m_scale": [1, 1], "m_tween": timed(0.12)}]),
+        {"type": "PtdVisual", "m_visualEvs": [dict(recv("Internal", "pump_tap"), m_data=[{"m_tweenId": "tw_squash"}])]}]))
     props.append(node("Balloon", rect((-20, 225), (200, 250)), [
         obj(), image("sticker/balloon/b1"),
         {"type": "PtdArrayable", "m_target": ref("Balloon"),
@@ -444,7 +449,10 @@ def floor_props():
         {"type": "PtdCounter", "m_deltaEvs": [dict(recv("Global", "pump_puff"), m_delta=1),
                                               dict(recv("Internal", "party_go_balloon"), m_resetFirst=True)],
          "m_hasMaxEv": True, "m_maxCounter": 5, "m_onExceedMaxEv": send("party_go_balloon", "Balloon")},
-        {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "party_go_balloon"), m_sfxs=[sfx("balloon_pop")])]}]))
+        {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "party_go_balloon"), m_sfxs=[sfx("balloon_pop")])]},
+        tween("TweenScale", "tw_wobble", "m_scaleData", [{"m_scale": [1.06, 1.06], "m_tween": timed(0.1)},
+                                                         {"m_scale": [1, 1], "m_tween": timed(0.15)}]),
+        {"type": "PtdVisual", "m_visualEvs": [dict(recv("Global", "pump_tap"), m_data=[{"m_tweenId": "tw_wobble"}])]}]))
     props.append(node("ToyBox", rect((325, FLOOR_Y + 83), (280, 220), scale=[0.75, 0.75]), [
         obj(), image("sticker/props/toy_box"), area_collider([("spot_toybox", "ToyBox/Stack")])], [
         node("Stack", rect((0, 40), (240, 120)),
