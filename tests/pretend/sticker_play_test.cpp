@@ -1,10 +1,12 @@
-// The shipped sticker scene played with a finger: the weather's flip-through, a quick tap on the pump.
+// The shipped sticker scene played: the weather's flip-through, a quick tap on the pump, a party's confetti.
 #include "app/components.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
 #include "play_input.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/ptd_game_controller.hpp"
 #include "testing/test_runtime.hpp"
 #include "util/image_extensions.hpp"
 
@@ -63,6 +65,30 @@ TEST_F(StickerPlay, AQuickTapOnThePumpIsASmallPuff) {
     EXPECT_GT(balloonX, 1.02f) << "the balloon wobbles";
     runtime.Step(30);
     EXPECT_FLOAT_EQ(pump.GetRectTransform().GetLocalScale().x, 1.0f);
+}
+
+TEST_F(StickerPlay, APartyShowsNearlyAllItsConfettiAtOnce) {
+    platform::Scene& scene = *runtime->GetActiveScene();
+    auto& controller = *scene.Find("Controllers/Game")->GetComponent<PtdGameController>();
+    controller.BroadcastEvent(*controller.GetObjects().back(), BaseSenderEv("Bridges", "party_go_test"));
+    runtime.Step(180);
+    const platform::Node& party = *scene.Find("Canvas/Main/Party");
+    const platform::Rect screen{0.0f, 0.0f, runtime->GetScreenSize().x, runtime->GetScreenSize().y};
+    int inSight = 0;
+    int pieces = 0;
+    for (std::size_t i = 0; i < party.GetChildCount(); ++i) {
+        const platform::Node& piece = party.GetChild(i);
+        if (piece.GetName().starts_with("confetti")) {
+            ++pieces;
+            const platform::Rect r = piece.GetRectTransform().GetWorldBounds();
+            inSight +=
+                piece.IsActiveInHierarchy() && screen.Contains({r.x + r.width / 2.0f, r.y + r.height / 2.0f})
+                    ? 1
+                    : 0;
+        }
+    }
+    EXPECT_EQ(pieces, 40);
+    EXPECT_GE(inSight, 32) << "three seconds into the party";
 }
 
 } // namespace
