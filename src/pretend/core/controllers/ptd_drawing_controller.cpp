@@ -16,6 +16,9 @@ void PtdDrawingController::BeginInteraction(PtdObject& obj) {
 void PtdDrawingController::ProcessInteraction(PtdObject& obj) {
     (void)obj;
     m_drawer = nullptr;
+    for (PtdCanvas* canvas : m_canvases) {
+        canvas->EndStroke();
+    }
 }
 
 void PtdDrawingController::RetainComponent(IComponent& comp) {
