@@ -16,6 +16,7 @@
 #include "util/rect_transform_extensions.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -271,11 +272,18 @@ TEST_F(Vanish, AFullBoardRecyclesItsFirstDotOrMovesItsLast) {
     for (const auto& [board, capacity, recycles] :
          {std::tuple{"SmallBoard", 3, true}, std::tuple{"Chalkboard", 600, false}}) {
         SCOPED_TRACE(board);
-        PtdCanvas& canvas =
-            *rig.Node(std::string("Canvas/Main/") + board + "/Surface").GetComponent<PtdCanvas>();
-        const auto at = [](int i) { return platform::Vector2{static_cast<float>(i), 7.0f}; };
+        platform::Node& surface = rig.Node(std::string("Canvas/Main/") + board + "/Surface");
+        PtdCanvas& canvas = *surface.GetComponent<PtdCanvas>();
+        // Whole pixels in rows of 100 about the board's centre, each dot a stroke of its own, so that none
+        // fills a way between.
+        const platform::Vector2 centre = surface.GetRectTransform().GetWorldBounds().Center();
+        const auto at = [&](int i) {
+            return platform::Vector2{std::round(centre.x) + static_cast<float>(i % 100 - 50),
+                                     std::round(centre.y) + static_cast<float>(i / 100 * 10 - 30)};
+        };
         for (int i = 0; i < capacity + 2; ++i) {
             canvas.Draw(at(i), {1.0f, 0.0f, 0.0f, 1.0f});
+            canvas.EndStroke();
         }
         std::set<std::pair<float, float>> spots;
         for (const platform::Image* dot : canvas.GetRenderers()) {
