@@ -26,13 +26,15 @@ function(mirabeck_tests name)
   # Cases are named by their tables; a printed parameter would put its bytes (pointers among them) in the
   # test names, which then change from build to build.
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "MIRABECK_ASSETS=${MIRABECK_ASSETS_DIR}" DISCOVERY_TIMEOUT 60)
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# mirabeck_bench(NAME DEPS <libraries>): one Google Benchmark program of every .cpp in the current folder.
+# mirabeck_bench(NAME DEPS <libraries>): one Google Benchmark program of every .cpp in the current folder,
+# and a test that runs each of its benchmarks once, briefly, so that none stops building or running unseen.
 function(mirabeck_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${sources})
   target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+  add_test(NAME Bench.${name} COMMAND bench_${name} --benchmark_min_time=0.01)
 endfunction()

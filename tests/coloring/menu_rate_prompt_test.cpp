@@ -13,6 +13,7 @@
 #include "testing/scene_queries.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -366,6 +367,18 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, RateArrivalTest,
                                            ArrivalCase{"ThreePictures", true, 3, true},
                                            ArrivalCase{"NotFromTheStickerButton", false, 3, false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Every photo counts one more and nothing resets the count once the prompt is answered.
+TEST_F(RatePromptTest, TheCountStopsOnceAnsweredAndNeverPassesItsMaximum) {
+    Record().SetRateGameCount(5);
+    Record().SetStopRateGame(true);
+    Rate().AddCount();
+    EXPECT_EQ(Record().GetRateGameCount(), 5);
+    Record().SetStopRateGame(false);
+    Record().SetRateGameCount(std::numeric_limits<int>::max());
+    Rate().AddCount();
+    EXPECT_EQ(Record().GetRateGameCount(), std::numeric_limits<int>::max());
+}
 
 TEST(RatePromptWithoutSoundTest, AnEngineWithoutAudioStillPromptsOnArrival) {
     PatchedAssets assets("SystemAudio", R"({"name": "AudioSystem", "components": []})");

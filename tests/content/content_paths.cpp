@@ -1,16 +1,13 @@
 #include "content_paths.hpp"
 
 #include "platform/io/files.hpp"
-
-#include <cstdlib>
+#include "testing/test_runtime.hpp"
 
 namespace content_test {
 
 std::filesystem::path AssetsDir() {
-    const char* dir = std::getenv("MIRABECK_ASSETS");
     // Absolute, since the host's file access takes relative paths under the data folder.
-    return std::filesystem::absolute(dir != nullptr ? std::filesystem::path(dir)
-                                                    : std::filesystem::path("assets"));
+    return std::filesystem::absolute(testsupport::BuiltAssetsPath());
 }
 
 std::filesystem::path ResourcesDir() {
@@ -19,7 +16,8 @@ std::filesystem::path ResourcesDir() {
 
 platform::Resources& BuiltResources() {
     // Resources read through the host's file access, which wants a data folder even though nothing is saved.
-    static platform::Files files(std::filesystem::temp_directory_path() / "mirabeck-content-test");
+    static const testsupport::TempDir data;
+    static platform::Files files(data.Path());
     static platform::Resources resources(files, ResourcesDir());
     return resources;
 }

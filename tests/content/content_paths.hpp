@@ -6,7 +6,7 @@
 
 namespace content_test {
 
-// The built assets folder (MIRABECK_ASSETS) and its resources folder.
+// The built assets folder and its resources folder.
 std::filesystem::path AssetsDir();
 std::filesystem::path ResourcesDir();
 

@@ -31,9 +31,10 @@ protected:
                               const std::string& during = "", const std::string& options = "") {
         const fs::path file = m_dir.Path() / "play.script";
         std::ofstream(file) << script;
-        std::string game = "GAME --mute " + options + " --scene " + scene + " --script " + file.string() +
-                           " --data-dir " + (m_dir.Path() / "data").string() + " --screenshot-dir " +
-                           Shots().string();
+        // The points and sizes the tests use are those of the half-size window, whatever the display.
+        std::string game = "GAME --mute --window-scale 0.5 " + options + " --scene " + scene + " --script " +
+                           file.string() + " --data-dir " + (m_dir.Path() / "data").string() +
+                           " --screenshot-dir " + Shots().string();
         std::string helper;
         if (!during.empty()) {
             helper =
@@ -196,6 +197,20 @@ float MainHeight(const nlohmann::json& nodes) {
         }
     }
     return 0.0f;
+}
+
+// Closing the terminal that started the game hangs it up: the picture is saved as when the window closes.
+TEST_F(WindowPlay, AHangUpSavesThePictureAndExitsWith129) {
+    const std::string coloured = (Shots() / "coloured.png").string();
+    const testsupport::GameRun run =
+        Play("Game", "wait 0.3\ntap @Picture 0.5 0.4\nwait 0.1\nshot coloured\nwait 86400\n",
+             "n=0; while [ ! -e " + coloured +
+                 " ] && [ $n -lt 1200 ]; do sleep 0.1; n=$((n + 1)); done; "
+                 "kill -HUP $game");
+    EXPECT_EQ(run.exitCode, 129) << run.output;
+    const Texture artwork = testsupport::ReadPngFile(m_dir.Path() / "data" / "texture0_0.png");
+    ASSERT_EQ(artwork.GetWidth(), 2000);
+    EXPECT_NEAR(artwork.GetPixel(1000, 900).r, 0.93f, 0.01f) << "the tapped face";
 }
 
 TEST_F(WindowPlay, TheColouringSceneIsLaidOutAgainAfterAResize) {

@@ -1,7 +1,6 @@
 #include "testing/test_runtime.hpp"
 
 #include <atomic>
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
@@ -28,13 +27,6 @@ void TempDir::Write(const std::filesystem::path& relative, std::string_view text
     std::ofstream(full, std::ios::binary) << text;
 }
 
-namespace {
-std::filesystem::path FromEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
-}
-} // namespace
-
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     if (std::filesystem::exists(folder)) {
@@ -50,7 +42,7 @@ std::filesystem::path FixturePath(const std::filesystem::path& relative) {
 }
 
 std::filesystem::path BuiltAssetsPath() {
-    return FromEnvironment("MIRABECK_ASSETS");
+    return MIRABECK_BUILT_ASSETS_DIR;
 }
 
 std::filesystem::path LinkFixtureScenes(const TempDir& dir, const std::filesystem::path& scenes) {
@@ -58,7 +50,18 @@ std::filesystem::path LinkFixtureScenes(const TempDir& dir, const std::filesyste
     for (const char* folder : {"resources", "templates"}) {
         std::filesystem::create_directory_symlink(built / folder, dir.Path() / folder);
     }
-    std::filesystem::create_directory_symlink(FixturePath(scenes), dir.Path() / "scenes");
+    const std::filesystem::path linked = dir.Path() / "scenes";
+    std::filesystem::create_directory(linked);
+    for (const auto& fixture : std::filesystem::directory_iterator(FixturePath(scenes))) {
+        std::filesystem::create_symlink(fixture.path(), linked / fixture.path().filename());
+    }
+    for (const auto& shipped : std::filesystem::directory_iterator(built / "scenes")) {
+        if (shipped.path().filename() == "build.json") {
+            continue;
+        }
+        std::filesystem::create_symlink(shipped.path(),
+                                        linked / ("Shipped" + shipped.path().filename().string()));
+    }
     return dir.Path();
 }
 

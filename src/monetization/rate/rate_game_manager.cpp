@@ -11,6 +11,8 @@
 #include "platform/ui/input.hpp"
 #include "ui/gesture_handler.hpp"
 
+#include <limits>
+
 namespace RateGameSystem {
 
 RateGameManager::RateGameManager() = default;
@@ -104,7 +106,9 @@ void RateGameManager::StopAsking() {
 }
 
 void RateGameManager::AddCount() {
-    if (m_persister != nullptr) {
+    // An answered prompt needs no count, and a count at its maximum (a saved one may say anything) stays.
+    if (m_persister != nullptr && !m_persister->GetStopRateGame() &&
+        m_persister->GetRateGameCount() < std::numeric_limits<int>::max()) {
         m_persister->SetRateGameCount(m_persister->GetRateGameCount() + 1);
     }
 }

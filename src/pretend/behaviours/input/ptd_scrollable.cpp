@@ -40,6 +40,20 @@ void ScrollableCell::OnEndScroll(UI::SwipeEventData ev) {
     }
 }
 
+bool ScrollableCell::Forget(const PtdObject& gone) {
+    if (m_parent == &gone) {
+        m_parent = nullptr;
+    }
+    return &m_object == &gone;
+}
+
+void ScrollableCell::Detach() {
+    if (!m_object.IsLeaving()) {
+        RouteSwipes(*m_object.GetGestures(), *this, false);
+        m_object.SetSwipeClaimer(nullptr);
+    }
+}
+
 PtdScrollable::PtdScrollable() = default;
 PtdScrollable::~PtdScrollable() = default;
 
@@ -69,6 +83,17 @@ void PtdScrollable::UpdateComponent(float dt) {
     if (m_scrollable) {
         m_scrollable->UpdateScroll(dt);
     }
+}
+
+void PtdScrollable::ForgetObject(PtdObject& obj) {
+    std::erase_if(m_cells, [&obj](const std::unique_ptr<ScrollableCell>& cell) { return cell->Forget(obj); });
+}
+
+void PtdScrollable::OnDestroy() {
+    for (const std::unique_ptr<ScrollableCell>& cell : m_cells) {
+        cell->Detach();
+    }
+    PtdComponentBase::OnDestroy();
 }
 
 bool PtdScrollable::IsAlongAxis(platform::Vector2 travel) const {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 namespace Vantor::Pretend {
 
 void PtdSequential::VisitFields(platform::FieldVisitor& v) {
@@ -117,6 +119,22 @@ void PtdSequential::Prev() {
     if (!IsPlaying() && m_curSeqIdx > 0) {
         --m_curSeqIdx;
         PlaySequence();
+    }
+}
+
+void PtdSequential::ForgetObject(PtdObject& obj) {
+    const auto found = std::find(m_sequences.begin(), m_sequences.end(), &obj);
+    if (found != m_sequences.end()) {
+        if (found - m_sequences.begin() < m_curSeqIdx) {
+            --m_curSeqIdx;
+        }
+        m_sequences.erase(found);
+    }
+    if (m_cur == &obj) {
+        m_cur = nullptr;
+    }
+    if (m_prev == &obj) {
+        m_prev = nullptr;
     }
 }
 

@@ -21,6 +21,8 @@ public:
     // The saved step is shown at once, without tweens or reports.
     void OnLoaded() override;
     void UpdateComponent(float dt) override;
+    // A destroyed step leaves the order; the step shown stays shown.
+    void ForgetObject(PtdObject& obj) override;
 
     // A step runs both its start and its done tween; no step is taken meanwhile.
     bool IsPlaying() const;

@@ -2,6 +2,7 @@
 
 #include "core/scene_controller.hpp"
 #include "platform/core/component.hpp"
+#include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/scene/i_component_controller.hpp"
 #include "pretend/core/scene/i_game_controller.hpp"
 #include "ui/rest_clock.hpp"
@@ -58,15 +59,17 @@ public:
     void BroadcastEvent(PtdObject& senderOwner, const BaseSenderEv& ev) override;
     void ToScene(std::string_view sceneId) override;
     PtdObject* GetObjectById(std::string_view id) const override;
-    std::span<IDataProvider* const> GetDataProviders() const override { return m_dataProviders; }
+    std::vector<IDataProvider*> GetDataProviders() const override { return m_dataProviders.Live(); }
     void ForgetObject(PtdObject& obj) override;
+    void ForgetComponent(IComponent& comp) override;
     bool IsResting() const override { return m_rest.IsResting(); }
 
     // Lets what is moving on its own come to rest, then writes the saveable objects into this scene's
     // record, then every save file.
     void Save();
 
-    const std::vector<PtdObject*>& GetObjects() const { return m_objects; }
+    // The registered objects that are not leaving.
+    std::vector<PtdObject*> GetObjects() const;
     // The interaction controllers in update order: collision, ground, destruction, layer, drawing.
     const std::vector<std::unique_ptr<IComponentController>>& GetControllers() const { return m_controllers; }
     platform::RectTransform* GetLayerGroup() const { return m_layerGroup; }
@@ -88,10 +91,10 @@ private:
     platform::RectTransform* m_objectRoot = nullptr;
     platform::RectTransform* m_layerGroup = nullptr;
 
-    std::vector<PtdObject*> m_objects;
-    std::vector<PtdObject*> m_saveableObjects;
+    HeldList<PtdObject> m_objects;
+    HeldList<PtdObject> m_saveableObjects;
     std::vector<std::unique_ptr<IComponentController>> m_controllers;
-    std::vector<IDataProvider*> m_dataProviders;
+    HeldList<IDataProvider> m_dataProviders;
     PtdSystem* m_ptdSystem = nullptr;
     Serialization::GamePersisters* m_persisters = nullptr;
     PtdPersister* m_persister = nullptr;
