@@ -38,9 +38,11 @@ void PtdCanvas::InitComponent(Core::ISceneStarter& sceneStarter, IGameController
 }
 
 bool PtdCanvas::CanDraw(platform::Vector2 pos) const {
+    // Dots not drawn yet wait, hidden, at the board's centre, which takes a dot like any other point.
     return std::none_of(m_renderers.begin(), m_renderers.end(), [pos](const platform::Image* dot) {
         const platform::Vector2 at = dot->GetRectTransform().GetPosition();
-        return platform::Approximately(at.x, pos.x) && platform::Approximately(at.y, pos.y);
+        return dot->GetNode().IsActiveSelf() && platform::Approximately(at.x, pos.x) &&
+               platform::Approximately(at.y, pos.y);
     });
 }
 
