@@ -1,4 +1,5 @@
-// The shipped sticker scene played: the weather's flip-through, a quick tap on the pump, a party's confetti.
+// The shipped sticker scene played: the weather's flip-through, a quick tap on the pump, a party's confetti,
+// the drawer handle's arrow.
 #include "app/components.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
@@ -9,6 +10,7 @@
 #include "pretend/core/scene/ptd_game_controller.hpp"
 #include "testing/test_runtime.hpp"
 #include "util/image_extensions.hpp"
+#include "util/rect_transform_extensions.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -89,6 +91,23 @@ TEST_F(StickerPlay, APartyShowsNearlyAllItsConfettiAtOnce) {
     }
     EXPECT_EQ(pieces, 40);
     EXPECT_GE(inSight, 32) << "three seconds into the party";
+}
+
+TEST_F(StickerPlay, TheDrawerHandlesArrowPointsTheWayTheDrawerGoesNext) {
+    platform::Scene& scene = *runtime->GetActiveScene();
+    const platform::Node& handle = *scene.Find("Canvas/Main/DrawerHandle");
+    const platform::Node& drawer = *scene.Find("Canvas/Main/Drawer");
+    const auto arrow = [&scene] {
+        return RectTransformExtensions::Rotation(
+            scene.Find("Canvas/Main/DrawerHandle/Arrow")->GetRectTransform());
+    };
+    EXPECT_NEAR(arrow(), 180.0f, 0.5f) << "open: down";
+    for (const bool open : {false, true}) {
+        Tap(runtime.Get(), ScreenPoint(handle));
+        runtime.Step(30);
+        EXPECT_EQ(drawer.IsActiveSelf(), open);
+        EXPECT_NEAR(arrow(), open ? 180.0f : 0.0f, 0.5f);
+    }
 }
 
 } // namespace
