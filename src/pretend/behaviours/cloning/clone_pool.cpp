@@ -58,6 +58,14 @@ platform::Image* ClonePool::TakeFree() {
     return copy;
 }
 
+void ClonePool::ForgetCopiesIn(const platform::Node& area) {
+    const auto inside = [&area](const platform::Image* copy) {
+        return &copy->GetNode() == &area || copy->GetNode().IsDescendantOf(area);
+    };
+    std::erase_if(m_items, inside);
+    std::erase_if(m_released, inside);
+}
+
 bool ClonePool::UndoLatest() {
     if (m_released.empty()) {
         return false;

@@ -35,6 +35,8 @@ public:
     bool UndoLatest();
     // Hides a shown copy and gives it back.
     void GiveBack(platform::Image& copy);
+    // The copies on area or below it go with it, shown or waiting: the pool lets go of them.
+    void ForgetCopiesIn(const platform::Node& area);
 
     const std::vector<platform::Image*>& GetShown() const { return m_released; }
 

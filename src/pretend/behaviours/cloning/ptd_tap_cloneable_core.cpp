@@ -67,7 +67,12 @@ bool PtdTapCloneableCore::OnReceiveEvent(const BaseSenderEv& ev, EventScope scop
 }
 
 void PtdTapCloneableCore::ForgetComponent(IComponent& comp) {
-    std::erase_if(m_tapCloneable, [&comp](const PtdTapCloneable* target) { return target == &comp; });
+    for (PtdTapCloneable*& target : m_tapCloneable) {
+        if (target == &comp) {
+            m_pool.ForgetCopiesIn(target->GetNode());
+            target = nullptr;
+        }
+    }
 }
 
 void PtdTapCloneableCore::ClonedOnTarget(platform::RectTransform& area, platform::Vector2 pos) {

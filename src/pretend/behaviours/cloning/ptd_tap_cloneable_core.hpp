@@ -28,7 +28,8 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // The copies placed when the record was saved are placed again, oldest first.
     void OnLoaded() override;
-    // A target area that goes takes no more taps.
+    // A target area that goes takes no more taps, and the copies on it go with it. Its place in the list
+    // stays empty, as saved copies name their target by it.
     void ForgetComponent(IComponent& comp) override;
 
     // Drops a copy of the selected sprite into area at a screen position.

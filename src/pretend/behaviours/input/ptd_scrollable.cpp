@@ -47,6 +47,11 @@ bool ScrollableCell::Forget(const PtdObject& gone) {
     return &m_object == &gone;
 }
 
+void ScrollableCell::Detach() {
+    m_object.SetSwipeClaimer(nullptr);
+    RouteSwipes(*m_object.GetGestures(), *this, false);
+}
+
 PtdScrollable::PtdScrollable() = default;
 PtdScrollable::~PtdScrollable() = default;
 
@@ -76,6 +81,14 @@ void PtdScrollable::UpdateComponent(float dt) {
     if (m_scrollable) {
         m_scrollable->UpdateScroll(dt);
     }
+}
+
+void PtdScrollable::OnDestroy() {
+    for (const auto& cell : m_cells) {
+        cell->Detach();
+    }
+    m_cells.clear();
+    PtdComponentBase::OnDestroy();
 }
 
 void PtdScrollable::ForgetObject(PtdObject& obj) {

@@ -29,6 +29,8 @@ public:
     void OnEndScroll(UI::SwipeEventData ev);
     // True when the cell is gone's; otherwise a start parent that is gone is forgotten.
     bool Forget(const PtdObject& gone);
+    // The object, which may outlive the scroller, stops routing its swipes to the cell.
+    void Detach();
 
 private:
     PtdScrollable& m_container;
@@ -50,6 +52,8 @@ public:
     void UpdateComponent(float dt) override;
     // A destroyed object inside leaves its cell.
     void ForgetObject(PtdObject& obj) override;
+    // Objects dragged out keep their cells' routes until the scroller goes.
+    void OnDestroy() override;
 
     void OnBeginScroll(UI::SwipeEventData ev);
     void OnScroll(UI::SwipeEventData ev);
