@@ -149,6 +149,18 @@ TEST(Puzzle, LightingAllLanternsSolvesItOnceAndListedNonConditionsTakeNoPart) {
               1);
 }
 
+// A lantern that goes takes no more part: the others light the puzzle, and nothing reads the one gone.
+TEST(Puzzle, ADestroyedLanternIsForgottenAndTheOthersSolveIt) {
+    PretendRig rig;
+    rig.Load("Logic");
+    rig.Node("Canvas/Main/Lanterns/Lantern2").Destroy();
+    rig.Step();
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern1");
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern3");
+    rig.Step();
+    EXPECT_EQ(Got("Party").back(), "party_go_lanterns");
+}
+
 struct SavedTap {
     const char* object; // below Canvas/Main
     const char* saved;

@@ -17,6 +17,7 @@
 #include "util/rect_transform_extensions.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -221,9 +222,45 @@ TEST_P(Trail, ACrayonDraggedOverABoardLeavesDotsOfItsInk) {
         EXPECT_EQ(shown, 3u) << "three dots, recycled";
     } else {
         EXPECT_GE(shown, 30u);
-        EXPECT_LE(shown, 60u);
+        // A line, not a row of beads: along the stroke no two neighbouring dots are a dot apart.
+        float gap = 0.0f;
+        for (auto it = std::next(spots.begin()); it != spots.end(); ++it) {
+            gap = std::max(gap, it->first - std::prev(it)->first);
+        }
+        EXPECT_LE(gap, 16.0f);
     }
     EXPECT_EQ(spots.size(), shown) << "no two dots at one point";
+}
+
+// A stroke across the whole board and past its edges in four frames.
+TEST_F(Vanish, AFastStrokeIsALineThatStaysOnTheBoard) {
+    PtdObject& crayon = rig.Object("Canvas/Main/CrayonRed");
+    platform::Node& board = rig.Node("Canvas/Main/Chalkboard/Surface");
+    const platform::Rect bounds = board.GetRectTransform().GetWorldBounds();
+    const platform::Vector2 tipOffset =
+        crayon.GetRootTransform().GetPosition() -
+        rig.Node("Canvas/Main/CrayonRed/Tip").GetRectTransform().GetPosition();
+    const float y = bounds.y + bounds.height / 2.0f;
+    rig.Controller().BeginComponentInteraction(crayon);
+    for (int frame = 0; frame <= 4; ++frame) {
+        const float x = bounds.x - 40.0f + (bounds.width + 80.0f) * static_cast<float>(frame) / 4.0f;
+        crayon.GetRootTransform().SetPosition(platform::Vector2{x, y} + tipOffset);
+        rig.Step();
+    }
+    rig.Controller().ProcessComponentInteraction(crayon);
+    std::vector<float> xs;
+    for (const platform::Image* dot : board.GetComponent<PtdCanvas>()->GetRenderers()) {
+        if (dot->GetNode().IsActiveSelf()) {
+            const platform::Rect r = dot->GetRectTransform().GetWorldBounds();
+            EXPECT_TRUE(r.x >= bounds.x && r.x + r.width <= bounds.x + bounds.width) << r.x;
+            xs.push_back(r.x);
+        }
+    }
+    ASSERT_GE(xs.size(), 3u);
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        EXPECT_LE(xs[i] - xs[i - 1], 16.0f) << "a gap at " << xs[i - 1];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, Trail,
@@ -236,11 +273,18 @@ TEST_F(Vanish, AFullBoardRecyclesItsFirstDotOrMovesItsLast) {
     for (const auto& [board, capacity, recycles] :
          {std::tuple{"SmallBoard", 3, true}, std::tuple{"Chalkboard", 600, false}}) {
         SCOPED_TRACE(board);
-        PtdCanvas& canvas =
-            *rig.Node(std::string("Canvas/Main/") + board + "/Surface").GetComponent<PtdCanvas>();
-        const auto at = [](int i) { return platform::Vector2{static_cast<float>(i), 7.0f}; };
+        platform::Node& surface = rig.Node(std::string("Canvas/Main/") + board + "/Surface");
+        PtdCanvas& canvas = *surface.GetComponent<PtdCanvas>();
+        // Whole pixels in rows of 100 about the board's centre, each dot a stroke of its own, so that none
+        // fills a way between.
+        const platform::Vector2 centre = surface.GetRectTransform().GetWorldBounds().Center();
+        const auto at = [&](int i) {
+            return platform::Vector2{std::round(centre.x) + static_cast<float>(i % 100 - 50),
+                                     std::round(centre.y) + static_cast<float>(i / 100 * 10 - 30)};
+        };
         for (int i = 0; i < capacity + 2; ++i) {
             canvas.Draw(at(i), {1.0f, 0.0f, 0.0f, 1.0f});
+            canvas.EndStroke();
         }
         std::set<std::pair<float, float>> spots;
         for (const platform::Image* dot : canvas.GetRenderers()) {

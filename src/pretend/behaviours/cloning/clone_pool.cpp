@@ -58,14 +58,6 @@ platform::Image* ClonePool::TakeFree() {
     return copy;
 }
 
-void ClonePool::ForgetCopiesIn(const platform::Node& area) {
-    const auto inside = [&area](const platform::Image* copy) {
-        return &copy->GetNode() == &area || copy->GetNode().IsDescendantOf(area);
-    };
-    std::erase_if(m_items, inside);
-    std::erase_if(m_released, inside);
-}
-
 bool ClonePool::UndoLatest() {
     if (m_released.empty()) {
         return false;
@@ -102,6 +94,14 @@ platform::Image* ClonePool::Restore(const std::vector<std::string>& fields) {
         {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])});
     ShowClone(copy, std::move(sprite), 0.0f, 0.0f);
     return &copy;
+}
+
+void ClonePool::ForgetUnder(const platform::Node& gone) {
+    const auto under = [&gone](const platform::Image* copy) {
+        return &copy->GetNode() == &gone || copy->GetNode().IsDescendantOf(gone);
+    };
+    std::erase_if(m_items, under);
+    std::erase_if(m_released, under);
 }
 
 void ClonePool::GiveBack(platform::Image& copy) {

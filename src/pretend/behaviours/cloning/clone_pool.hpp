@@ -35,8 +35,9 @@ public:
     bool UndoLatest();
     // Hides a shown copy and gives it back.
     void GiveBack(platform::Image& copy);
-    // The copies on area or below it go with it, shown or waiting: the pool lets go of them.
-    void ForgetCopiesIn(const platform::Node& area);
+
+    // Copies on gone or below it leave the pool, shown or not: gone is being destroyed.
+    void ForgetUnder(const platform::Node& gone);
 
     const std::vector<platform::Image*>& GetShown() const { return m_released; }
 

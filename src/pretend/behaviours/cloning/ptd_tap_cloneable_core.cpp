@@ -66,15 +66,6 @@ bool PtdTapCloneableCore::OnReceiveEvent(const BaseSenderEv& ev, EventScope scop
     return undo;
 }
 
-void PtdTapCloneableCore::ForgetComponent(IComponent& comp) {
-    for (PtdTapCloneable*& target : m_tapCloneable) {
-        if (target == &comp) {
-            m_pool.ForgetCopiesIn(target->GetNode());
-            target = nullptr;
-        }
-    }
-}
-
 void PtdTapCloneableCore::ClonedOnTarget(platform::RectTransform& area, platform::Vector2 pos) {
     if (!m_pool.HasFree() || m_selectedSprite == nullptr) {
         return;
@@ -87,6 +78,15 @@ void PtdTapCloneableCore::ClonedOnTarget(platform::RectTransform& area, platform
     if (m_hasClonedEv) {
         BroadcastEvent(m_clonedEv);
     }
+}
+
+void PtdTapCloneableCore::ForgetObject(PtdObject& obj) {
+    m_pool.ForgetUnder(obj.GetNode());
+}
+
+void PtdTapCloneableCore::ForgetComponent(IComponent& comp) {
+    std::replace(m_tapCloneable.begin(), m_tapCloneable.end(), dynamic_cast<PtdTapCloneable*>(&comp),
+                 static_cast<PtdTapCloneable*>(nullptr));
 }
 
 std::string PtdTapCloneableCore::SaveKey() const {

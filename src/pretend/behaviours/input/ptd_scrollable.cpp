@@ -48,8 +48,10 @@ bool ScrollableCell::Forget(const PtdObject& gone) {
 }
 
 void ScrollableCell::Detach() {
-    m_object.SetSwipeClaimer(nullptr);
-    RouteSwipes(*m_object.GetGestures(), *this, false);
+    if (!m_object.IsLeaving()) {
+        RouteSwipes(*m_object.GetGestures(), *this, false);
+        m_object.SetSwipeClaimer(nullptr);
+    }
 }
 
 PtdScrollable::PtdScrollable() = default;
@@ -83,16 +85,15 @@ void PtdScrollable::UpdateComponent(float dt) {
     }
 }
 
-void PtdScrollable::OnDestroy() {
-    for (const auto& cell : m_cells) {
-        cell->Detach();
-    }
-    m_cells.clear();
-    PtdComponentBase::OnDestroy();
-}
-
 void PtdScrollable::ForgetObject(PtdObject& obj) {
     std::erase_if(m_cells, [&obj](const std::unique_ptr<ScrollableCell>& cell) { return cell->Forget(obj); });
+}
+
+void PtdScrollable::OnDestroy() {
+    for (const std::unique_ptr<ScrollableCell>& cell : m_cells) {
+        cell->Detach();
+    }
+    PtdComponentBase::OnDestroy();
 }
 
 bool PtdScrollable::IsAlongAxis(platform::Vector2 travel) const {

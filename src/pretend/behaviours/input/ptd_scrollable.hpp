@@ -29,7 +29,7 @@ public:
     void OnEndScroll(UI::SwipeEventData ev);
     // True when the cell is gone's; otherwise a start parent that is gone is forgotten.
     bool Forget(const PtdObject& gone);
-    // The object, which may outlive the scroller, stops routing its swipes to the cell.
+    // The object's swipes stop reaching the cell, for an object that outlives its container.
     void Detach();
 
 private:
@@ -52,7 +52,7 @@ public:
     void UpdateComponent(float dt) override;
     // A destroyed object inside leaves its cell.
     void ForgetObject(PtdObject& obj) override;
-    // Objects dragged out keep their cells' routes until the scroller goes.
+    // Objects that were taken out of the container and outlive it keep no route to it.
     void OnDestroy() override;
 
     void OnBeginScroll(UI::SwipeEventData ev);

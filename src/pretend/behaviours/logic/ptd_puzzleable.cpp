@@ -1,5 +1,6 @@
 #include "pretend/behaviours/logic/ptd_puzzleable.hpp"
 
+#include "platform/core/component.hpp"
 #include "pretend/behaviours/logic/i_puzzle_solve_condition.hpp"
 
 #include <algorithm>
