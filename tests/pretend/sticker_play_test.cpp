@@ -52,6 +52,40 @@ TEST_F(StickerPlay, EachTapOnTheSunFlipsThroughANewWeatherAndNeverPicksTheOneSho
     }
 }
 
+// Each tap on the meadow drops a copy of the chosen stamp where it was tapped; before a stamp is chosen a
+// tap drops nothing.
+TEST_F(StickerPlay, ATapOnTheMeadowDropsTheChosenStampAtTheTappedPoint) {
+    platform::Scene& scene = *runtime->GetActiveScene();
+    platform::Node& meadow = *scene.Find("Canvas/Main/Meadow");
+    const auto shownCopies = [&meadow] {
+        std::vector<const platform::Node*> copies;
+        for (std::size_t i = 0; i < meadow.GetChildCount(); ++i) {
+            const platform::Node& child = meadow.GetChild(i);
+            if (child.IsActiveSelf() && child.GetName().starts_with("StampTemplate")) {
+                copies.push_back(&child);
+            }
+        }
+        return copies;
+    };
+    const platform::Vector2 at = ScreenPoint(meadow) + platform::Vector2{80.0f, 10.0f};
+    Tap(runtime.Get(), at);
+    runtime.Step(2);
+    EXPECT_TRUE(shownCopies().empty()) << "no stamp chosen yet";
+
+    PtdGameController& controller = *scene.Find("Controllers/Game")->GetComponent<PtdGameController>();
+    controller.BroadcastEvent(
+        *scene.Find("Canvas/Main/Drawer/StampPanel/StampStrip")->GetComponent<PtdObject>(),
+        BaseSenderEv("stamp_fish"));
+    Tap(runtime.Get(), at);
+    runtime.Step(2);
+    const auto copies = shownCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ImageExtensions::SpriteName(*copies[0]->GetComponent<platform::Image>()), "stamp_fish");
+    const platform::Vector2 centre = ScreenPoint(*copies[0]);
+    EXPECT_NEAR(centre.x, at.x, 1.0f);
+    EXPECT_NEAR(centre.y, at.y, 1.0f);
+}
+
 TEST_F(StickerPlay, AQuickTapOnThePumpIsASmallPuff) {
     const platform::Node& pump = *runtime->GetActiveScene()->Find("Canvas/Main/Pump");
     const platform::Node& balloon = *runtime->GetActiveScene()->Find("Canvas/Main/Balloon");
