@@ -5,6 +5,7 @@
 #include "app/script_runner.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/quoted.hpp"
+#include "platform/device/display.hpp"
 #include "platform/device/sdl_audio_backend.hpp"
 #include "platform/device/window.hpp"
 #include "platform/io/files.hpp"
@@ -16,7 +17,6 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 namespace app {
 
@@ -26,12 +26,6 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr float kLongestWindowFrame = 0.1f;
 // A headless run with no script and no limit shows one second.
 constexpr int kDefaultHeadlessFrames = 60;
-
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
 
 std::optional<std::vector<ScriptCommand>> ReadScript(const std::filesystem::path& path) {
     if (path.empty()) {
@@ -84,7 +78,7 @@ int RunGame(const GameOptions& options) {
     if (!commands) {
         return kExitBadScript;
     }
-    const bool headless = options.headless || !HasDisplay();
+    const bool headless = options.headless || !platform::HasDisplay();
     platform::RuntimeOptions runtimeOptions;
     runtimeOptions.assetsDir = options.assetsDir;
     runtimeOptions.dataDir = options.dataDir.empty() ? platform::Files::DefaultDataPath() : options.dataDir;
@@ -185,7 +179,7 @@ int RunGame(const GameOptions& options) {
         if (wait.endsOnEvent) {
             window->WaitForEvent(wait.seconds);
         } else {
-            std::this_thread::sleep_for(std::chrono::duration<float>(wait.seconds));
+            platform::SleepBetweenFrames(wait.seconds);
         }
     }
     return exitCode;

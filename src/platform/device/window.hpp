@@ -21,7 +21,7 @@ class Runtime;
 // aware portrait window whose drawable pixels are the runtime's screen, kept on its display as it grows.
 // Mouse is touch 0, touch-screen fingers are touches of their own, the mouse wheel and a trackpad's pinch
 // make a two-finger pinch of emulated fingers around the cursor, and losing or regaining the window
-// (minimised, focus) gives the pause notification.
+// (minimised, hidden, focus; a page put away) gives the pause notification.
 class Window {
 public:
     static Result<std::unique_ptr<Window>> Open(Vector2 screenSize, float windowScale, Log& log);
@@ -51,10 +51,14 @@ private:
     void Wheel(Runtime& runtime, float amount);
     void UpdatePinch(Runtime& runtime, float dt);
     void KeepOnDisplay();
+    // The pause notification now, when the page is put away: it may not run another frame.
+    void PauseNow();
     Vector2 PinchFinger(int finger, float distance) const;
 
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
+    // The runtime the events go to, known from the first frame on.
+    Runtime* m_runtime = nullptr;
     bool m_mouseDown = false;
     bool m_paused = false;
     bool m_redraw = false;

@@ -1,6 +1,7 @@
 #include "platform/services/photo_library.hpp"
 
 #include "platform/core/quoted.hpp"
+#include "platform/services/photo_offer.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -83,6 +84,7 @@ Result<std::filesystem::path> PhotoLibrary::SavePng(std::span<const std::uint8_t
         // link() fails when the target exists, so a picture already there is never replaced.
         if (link(temporary.c_str(), target.c_str()) == 0) {
             std::remove(temporary.c_str());
+            OfferToDevice(target);
             return target;
         }
         if (errno != EEXIST) {
