@@ -12,8 +12,8 @@ Module.preRun = (Module.preRun || []).concat(() => {
     removeRunDependency("saves");
   });
 
-  // The game saves by writing a new file and renaming it over the old one, or by deleting one: after
-  // either, IndexedDB is brought up to date once the game's frame has run.
+  // The game saves by writing a new file, syncing it and renaming it over the old one, or by deleting one:
+  // after each, IndexedDB is brought up to date once the game's frame has run.
   let writing = false;
   let again = false;
   let queued = false;
@@ -44,6 +44,7 @@ Module.preRun = (Module.preRun || []).concat(() => {
       queueMicrotask(persist);
     }
   };
+  Module.savesChanged = changed;
   for (const name of ["rename", "unlink", "rmdir"]) {
     const original = FS[name];
     FS[name] = function (path, ...rest) {
