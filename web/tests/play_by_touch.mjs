@@ -55,23 +55,30 @@ const context = await browser.newContext({
   hasTouch: true,
   acceptDownloads: true,
 });
-// The game's frames run between its sleeps (timers): the time from a timer's start to the next sleep is the
-// frame's work.
+// Where the game's time goes: it runs in the slices between its sleeps (timers), and clears the canvas once
+// for each frame it draws.
 await context.addInitScript(() => {
-  const frames = [];
+  const meter = { busy: 0, drawn: 0 };
   const setTimer = window.setTimeout;
-  let started = null;
   window.setTimeout = function (callback, delay, ...rest) {
-    if (started !== null) {
-      frames.push(performance.now() - started);
-      started = null;
-    }
-    return setTimer.call(window, (...args) => {
-      started = performance.now();
-      callback(...args);
-    }, delay, ...rest);
+    const timed = (...args) => {
+      const start = performance.now();
+      try {
+        callback(...args);
+      } finally {
+        meter.busy += performance.now() - start;
+      }
+    };
+    return setTimer.call(window, typeof callback === "function" ? timed : callback, delay, ...rest);
   };
-  window.frameTimes = frames;
+  for (const kind of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    const clear = kind.prototype.clear;
+    kind.prototype.clear = function (...args) {
+      meter.drawn += 1;
+      return clear.apply(this, args);
+    };
+  }
+  window.frameMeter = meter;
 });
 const page = await context.newPage();
 const cdp = await context.newCDPSession(page);
@@ -169,7 +176,7 @@ await shot("filled");
 
 const beforePinch = await colourOf({ x: 200, y: 250, width: 370, height: 300 });
 const [cx, cy] = at.pictureCentre;
-const framesBefore = await page.evaluate(() => frameTimes.length);
+const meterBefore = await page.evaluate(() => ({ ...frameMeter, at: performance.now() }));
 await gesture(
   [
     [cx - 50, cy],
@@ -180,7 +187,7 @@ await gesture(
     [cx + 150, cy],
   ],
 );
-const pinchFrames = await page.evaluate((from) => frameTimes.slice(from), framesBefore);
+const meterAfter = await page.evaluate(() => ({ ...frameMeter, at: performance.now() }));
 const zoomed = await colourOf({ x: 200, y: 250, width: 370, height: 300 });
 assert.ok(distance(beforePinch, zoomed) > 10, "the pinch zoomed the picture");
 await shot("pinched");
@@ -248,10 +255,12 @@ await started();
 await shot("offline-start");
 
 assert.deepEqual(problems, [], "the page reported no errors");
-const sorted = [...pinchFrames].sort((a, b) => a - b);
-const median = sorted[Math.floor(sorted.length / 2)] ?? 0;
-const worst = sorted[Math.floor(sorted.length * 0.95)] ?? 0;
-const report = `start ${startMs} ms; frame work during the pinch: median ${median.toFixed(1)} ms, 95th percentile ${worst.toFixed(1)} ms over ${sorted.length} frames`;
+const drawn = meterAfter.drawn - meterBefore.drawn;
+const perFrame = (meterAfter.busy - meterBefore.busy) / drawn;
+const interval = (meterAfter.at - meterBefore.at) / drawn;
+const report =
+  `start ${startMs} ms to the running game; during the pinch ${drawn} frames drawn, one every ` +
+  `${interval.toFixed(1)} ms, the game's work ${perFrame.toFixed(1)} ms a frame`;
 writeFileSync(join(shotDir, "timings.txt"), report + "\n");
 console.log(report);
 await browser.close();
