@@ -1,5 +1,6 @@
 // Serves a folder on 127.0.0.1 with the types a browser needs for the game's files (wasm streaming wants
-// application/wasm). Usage: node serve.mjs FOLDER [PORT]; PORT 0 picks a free one.
+// application/wasm). Usage: node serve.mjs FOLDER [PORT]; PORT 0 picks a free one. The server counts the
+// requests for each path in `requests`.
 import { createReadStream, promises as fs } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, resolve, sep } from "node:path";
@@ -19,8 +20,10 @@ const types = {
 
 export function serve(folder, port = 0) {
   const root = resolve(folder);
+  const requests = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    requests.set(path, (requests.get(path) ?? 0) + 1);
     let file = normalize(join(root, path));
     if (file !== root && !file.startsWith(root + sep)) {
       response.writeHead(403).end();
@@ -45,6 +48,7 @@ export function serve(folder, port = 0) {
       response.writeHead(404).end();
     }
   });
+  server.requests = requests;
   return new Promise((ready) => server.listen(port, "127.0.0.1", () => ready(server)));
 }
 

@@ -1,11 +1,12 @@
 // Keeps the game on the device so that it starts with no network. Each file is asked of the network first,
-// so a new version arrives as soon as there is one, and the copy kept is used when the network is away.
+// so a new version arrives as soon as there is one, and kept as it passes; the copy kept is used when the
+// network is away. The page loads the game only once this worker is in charge, so the first visit's
+// download is the one kept.
 const cacheName = "mirabeck-coloring";
-const gameFiles = ["./", "index.html", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png",
-                   "mirabeck-coloring.js", "mirabeck-coloring.wasm", "mirabeck-coloring.data"];
+const pageFiles = ["./", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(gameFiles)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(pageFiles)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
@@ -21,7 +22,7 @@ self.addEventListener("fetch", (event) => {
       .then((response) => {
         if (response.ok) {
           const copy = response.clone();
-          caches.open(cacheName).then((cache) => cache.put(event.request, copy));
+          event.waitUntil(caches.open(cacheName).then((cache) => cache.put(event.request, copy)));
         }
         return response;
       })

@@ -246,8 +246,10 @@ const photoFile = join(shotDir, photo.suggestedFilename());
 await photo.saveAs(photoFile);
 await shot("photo-taken");
 
-// No network: the service worker starts the game from what it kept.
+// No network: the service worker starts the game from what it kept, which it took from the browser's cache
+// rather than fetching it again.
 await page.evaluate(() => navigator.serviceWorker.ready);
+assert.equal(server.requests.get("/mirabeck-coloring.data"), 2, "the data came once a visit, twice in all");
 await new Promise((closed) => server.close(closed));
 server.closeAllConnections();
 await page.reload();
