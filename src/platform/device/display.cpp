@@ -64,6 +64,6 @@ void SleepBetweenFrames(float seconds) {
     std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
 }
 
-void WatchPageLeaving(std::function<void()>) {}
+void WatchPageLeaving(const std::function<void()>&) {}
 
 } // namespace platform

@@ -16,6 +16,6 @@ Result<void> StartVideo();
 void SleepBetweenFrames(float seconds);
 // Calls `leaving` at once when the page is hidden or closed, while it can still save; a desktop window
 // tells this through its own events instead.
-void WatchPageLeaving(std::function<void()> leaving);
+void WatchPageLeaving(const std::function<void()>& leaving);
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <emscripten.h>
 #include <string>
-#include <utility>
 
 extern "C" void mirabeck_watch_page_leaving();
 
@@ -35,9 +34,9 @@ void SleepBetweenFrames(float seconds) {
     emscripten_sleep(static_cast<unsigned>(std::lround(seconds * 1000.0f)));
 }
 
-void WatchPageLeaving(std::function<void()> leaving) {
+void WatchPageLeaving(const std::function<void()>& leaving) {
     const bool first = !Leaving();
-    Leaving() = std::move(leaving);
+    Leaving() = leaving;
     if (first) {
         mirabeck_watch_page_leaving();
     }
