@@ -4,8 +4,12 @@
 
 namespace app {
 
-FramePacer::Wait FramePacer::Next(bool drew, float frameSeconds) {
-    m_undrawn = drew ? 0.0f : m_undrawn + std::max(frameSeconds, m_period);
+FramePacer::Wait FramePacer::Next(Frame frame, float frameSeconds) {
+    if (frame.switchedScene) {
+        m_unchanged = 0.0f;
+        return {0.0f, false};
+    }
+    m_unchanged = frame.drew || frame.touched ? 0.0f : m_unchanged + std::max(frameSeconds, m_period);
     if (IsIdle()) {
         return {kIdleStep, true};
     }

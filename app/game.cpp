@@ -3,20 +3,22 @@
 #include "app/components.hpp"
 #include "app/frame_pacer.hpp"
 #include "app/script_runner.hpp"
+#include "app/stop_signals.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/quoted.hpp"
 #include "platform/device/display.hpp"
 #include "platform/device/sdl_audio_backend.hpp"
 #include "platform/device/window.hpp"
 #include "platform/io/files.hpp"
+#include "platform/io/folder_lock.hpp"
 #include "platform/render/screen_renderer.hpp"
 #include "platform/scene/runtime.hpp"
+#include "platform/ui/input.hpp"
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace app {
 
@@ -26,19 +28,30 @@ constexpr float kHeadlessStep = 1.0f / 60.0f;
 constexpr float kLongestWindowFrame = 0.1f;
 // A headless run with no script and no limit shows one second.
 constexpr int kDefaultHeadlessFrames = 60;
+// Far above any script written by hand or tool.
+constexpr std::size_t kLargestScript = 1 << 20;
+// Seconds a paused window run with nothing left to play waits for an event before it looks for a signal.
+constexpr float kPausedWait = 0.25f;
 
 std::optional<std::vector<ScriptCommand>> ReadScript(const std::filesystem::path& path) {
     if (path.empty()) {
         return std::vector<ScriptCommand>{};
     }
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
-        std::cerr << "cannot read the script " << path.string() << '\n';
+        std::cerr << "cannot read the script " << platform::Quoted(path.string()) << '\n';
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = ParseScript(text.str());
+    // Read no further than the limit: the path may name a device that never ends.
+    std::string text(kLargestScript + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestScript) {
+        std::cerr << platform::Quoted(path.string()) << ": larger than " << (kLargestScript >> 20)
+                  << " MiB, not a script\n";
+        return std::nullopt;
+    }
+    auto parsed = ParseScript(text);
     if (!parsed.Ok()) {
         std::cerr << platform::Quoted(path.string()) << ": " << parsed.ErrorMessage() << '\n';
         return std::nullopt;
@@ -82,10 +95,19 @@ int RunGame(const GameOptions& options) {
     platform::RuntimeOptions runtimeOptions;
     runtimeOptions.assetsDir = options.assetsDir;
     runtimeOptions.dataDir = options.dataDir.empty() ? platform::Files::DefaultDataPath() : options.dataDir;
+    const platform::FolderLock folderLock(runtimeOptions.dataDir);
+    if (folderLock.GetState() == platform::FolderLock::State::InUse) {
+        std::cerr << "another copy of the game is playing on the data folder "
+                  << platform::Quoted(runtimeOptions.dataDir.string()) << '\n';
+        return kExitFolderInUse;
+    }
+    CatchStopSignals();
     runtimeOptions.picturesDir = options.picturesDir;
     runtimeOptions.screenSize = options.screen;
     runtimeOptions.seed = options.seed.value_or(
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // Outlives the runtime whose listener counts into it.
+    std::uint64_t sceneSwitches = 0;
     platform::Runtime runtime(runtimeOptions);
     // The pause notification saves the picture, so it comes however the run ends, an error included.
     const PauseAtEnd pauseAtEnd{runtime};
@@ -94,7 +116,9 @@ int RunGame(const GameOptions& options) {
 
     std::unique_ptr<platform::Window> window;
     if (!headless) {
-        auto opened = platform::Window::Open(options.screen, options.windowScale, runtime.GetLog());
+        auto opened = platform::Window::Open(
+            options.screen, options.fitWindowToDisplay ? std::nullopt : std::optional(options.windowScale),
+            runtime.GetLog());
         if (!opened.Ok()) {
             std::cerr << opened.ErrorMessage() << '\n';
             return kExitNoDisplay;
@@ -111,9 +135,9 @@ int RunGame(const GameOptions& options) {
                                                                      static_cast<int>(options.screen.y),
                                                                      runtime.GetLog());
     runtime.SetFrameRenderer(renderer.get());
+    runtime.AddSceneLoadedListener([&sceneSwitches](int) { ++sceneSwitches; });
 
-    if (auto loaded = runtime.LoadScene(options.scene); !loaded.Ok()) {
-        std::cerr << loaded.ErrorMessage() << '\n';
+    if (!runtime.LoadScene(options.scene).Ok()) { // the runtime's log has shown why
         return kExitBadScene;
     }
 
@@ -132,11 +156,17 @@ int RunGame(const GameOptions& options) {
 
     int exitCode = kExitOk;
     FramePacer pacer(window != nullptr ? window->GetRefreshPeriod() : kHeadlessStep);
+    std::uint64_t pacedSwitches = sceneSwitches;
     auto last = std::chrono::steady_clock::now();
     while (true) {
-        // A paused window run waits for the event that brings it back, or only steps its script on.
+        // A paused window run waits for the event that brings it back, or only steps its script on; it
+        // looks for a signal between waits, which a signal does not end.
         if (window != nullptr && runtime.IsPaused()) {
-            window->WaitForEvent(runner.IsDone() ? -1.0f : FramePacer::kIdleStep);
+            window->WaitForEvent(runner.IsDone() ? kPausedWait : FramePacer::kIdleStep);
+        }
+        if (const int stop = StopSignal(); stop != 0) {
+            exitCode = kExitSignalBase + stop;
+            break;
         }
         const auto frameStart = std::chrono::steady_clock::now();
         float dt = options.fixedDt.value_or(kHeadlessStep);
@@ -173,9 +203,11 @@ int RunGame(const GameOptions& options) {
         }
         const std::uint64_t drawn = renderer->GetDrawnFrames();
         runtime.Step(dt);
-        const FramePacer::Wait wait =
-            pacer.Next(renderer->GetDrawnFrames() != drawn,
-                       std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStart).count());
+        const FramePacer::Frame frame{renderer->GetDrawnFrames() != drawn, runtime.GetInput().IsActive(),
+                                      sceneSwitches != pacedSwitches};
+        pacedSwitches = sceneSwitches;
+        const FramePacer::Wait wait = pacer.Next(
+            frame, std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStart).count());
         if (wait.endsOnEvent) {
             window->WaitForEvent(wait.seconds);
         } else {

@@ -1,10 +1,12 @@
 #include "app/asset_folder.hpp"
+#include "app/command_line_checks.hpp"
 #include "app/game.hpp"
 #include "platform/core/quoted.hpp"
 #include "platform/io/executable_folder.hpp"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <malloc.h>
@@ -68,15 +70,18 @@ int RunCommandLine(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     cli.add_option("--screen", screen, "screen size in pixels, WxH")->capture_default_str();
     cli.add_option("--window-scale", options.windowScale, "window size as a share of the screen size")
+        ->check(app::FiniteNumber())
         ->check(CLI::Range(0.1f, 4.0f))
         ->capture_default_str();
     cli.add_flag("--headless", options.headless, "run without a window or sound device");
     cli.add_option("--script", options.script, "input script to play")->check(CLI::ExistingFile);
     auto* framesOption =
-        cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::PositiveNumber);
-    auto* secondsOption =
-        cli.add_option("--seconds", seconds, "stop after this much game time")->check(CLI::PositiveNumber);
+        cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::Range(1, INT_MAX));
+    auto* secondsOption = cli.add_option("--seconds", seconds, "stop after this much game time")
+                              ->check(app::FiniteNumber())
+                              ->check(CLI::PositiveNumber);
     auto* dtOption = cli.add_option("--fixed-dt", fixedDt, "seconds per frame (headless default 1/60)")
+                         ->check(app::FiniteNumber())
                          ->check(CLI::Range(0.001f, 0.1f));
     cli.add_option("--screenshot-dir", options.screenshotDir, "where shots and dumps of a script go")
         ->capture_default_str();
@@ -101,6 +106,8 @@ int RunCommandLine(int argc, char** argv) {
         return app::kExitBadScript;
     }
     options.logLevel = ToLogLevel(logLevel);
+    // A window size asked for is kept exactly; otherwise the window fits the display.
+    options.fitWindowToDisplay = cli.count("--screen") == 0 && cli.count("--window-scale") == 0;
     if (const std::string problem = ParseScreen(screen, options.screen); !problem.empty()) {
         std::fprintf(stderr, "--screen: %s\n", problem.c_str());
         return app::kExitBadScript;

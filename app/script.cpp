@@ -162,6 +162,9 @@ std::optional<platform::Key> ScriptKey(std::string_view name) {
 }
 
 platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) { // a byte-order mark is not part of the text
+        text.remove_prefix(3);
+    }
     std::vector<ScriptCommand> commands;
     std::istringstream lines{std::string(text)};
     std::string line;

@@ -42,7 +42,8 @@ struct ScriptCommand {
     std::string text;                // key name, shot name, scene name
 };
 
-// Parses a whole script; an error names the line and what is wrong, and nothing of the script runs.
+// Parses a whole script, a byte-order mark before it skipped; an error names the line and what is wrong,
+// and nothing of the script runs.
 platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text);
 
 // The key a script names ("S", "7", "Escape"), as the input knows it; nothing for another name.

@@ -47,10 +47,12 @@ function(mirabeck_tests name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# mirabeck_bench(NAME DEPS <libraries>): one Google Benchmark program of every .cpp in the current folder.
+# mirabeck_bench(NAME DEPS <libraries>): one Google Benchmark program of every .cpp in the current folder,
+# and a test that runs each of its benchmarks once, briefly, so that none stops building or running unseen.
 function(mirabeck_bench name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${sources})
   target_link_libraries(bench_${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+  add_test(NAME Bench.${name} COMMAND bench_${name} --benchmark_min_time=0.01)
 endfunction()

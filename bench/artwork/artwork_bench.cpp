@@ -5,10 +5,10 @@
 #include "coloring/coloring_fill.hpp"
 #include "coloring/coloring_save_texture.hpp"
 #include "fill/bench_picture.hpp"
-#include "fill/timing.hpp"
 #include "platform/core/log.hpp"
 #include "platform/io/files.hpp"
 #include "platform/media/png.hpp"
+#include "support/timing.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -62,22 +62,15 @@ const platform::Texture& Artwork() {
     return artwork;
 }
 
-double MemcpySeconds() {
-    const auto raw = Artwork().GetRawData();
-    static std::vector<std::uint8_t> copy(raw.size());
-    return MeanSeconds(
-        [&](int) {
-            std::memcpy(copy.data(), raw.data(), raw.size());
-            benchmark::ClobberMemory();
-        },
-        50);
+std::size_t ArtworkBytes() {
+    return Artwork().GetRawData().size();
 }
 
 void MemcpyArtwork(benchmark::State& state) {
-    const auto raw = Artwork().GetRawData();
-    std::vector<std::uint8_t> copy(raw.size());
+    ColdBuffers buffers(ArtworkBytes());
     for (auto _ : state) {
-        std::memcpy(copy.data(), raw.data(), raw.size());
+        std::uint8_t* from = buffers.Next();
+        std::memcpy(buffers.Next(), from, buffers.Bytes());
         benchmark::ClobberMemory();
     }
 }
@@ -89,7 +82,8 @@ void Encode(benchmark::State& state, const platform::PngOptions& options) {
     for (auto _ : state) {
         seconds += MeanSeconds([&](int) { bytes = platform::EncodePng(artwork, options).Value().size(); }, 1);
     }
-    state.counters["x_memcpy"] = seconds / static_cast<double>(state.iterations()) / MemcpySeconds();
+    state.counters["x_memcpy"] =
+        seconds / static_cast<double>(state.iterations()) / MemcpySeconds(ArtworkBytes());
     state.counters["file_KiB"] = static_cast<double>(bytes) / 1024.0;
 }
 
@@ -107,7 +101,8 @@ void DecodeArtwork(benchmark::State& state) {
     for (auto _ : state) {
         seconds += MeanSeconds([&](int) { benchmark::DoNotOptimize(platform::DecodePng(png).Ok()); }, 1);
     }
-    state.counters["x_memcpy"] = seconds / static_cast<double>(state.iterations()) / MemcpySeconds();
+    state.counters["x_memcpy"] =
+        seconds / static_cast<double>(state.iterations()) / MemcpySeconds(ArtworkBytes());
 }
 
 // The thumbnail sampled, encoded and written atomically into a scratch data folder.

@@ -4,7 +4,9 @@
 #include "util/math_extensions.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace Mirabeck::Coloring {
@@ -39,6 +41,102 @@ bool Write(std::uint8_t* pixel, std::uint8_t r, std::uint8_t g, std::uint8_t b, 
 }
 
 } // namespace
+
+// The rows of the visited grid read eight cells a word and the picture painted a run at a time, with the
+// grid, the picture and the stamp held here rather than behind `this`, so that the byte stores of painting
+// do not make the compiler load them again.
+class ColoringFill::SolidRuns {
+public:
+    SolidRuns(std::uint8_t* cells, std::uint8_t* pixels, std::uint8_t stamp, std::uint32_t paint)
+        : m_cells(cells), m_pixels(pixels), m_stamp(stamp), m_stamps(kOnes * stamp), m_paint(paint) {}
+
+    int OpenEnd(std::size_t row, int x, int end) const {
+        const std::uint8_t* cells = m_cells + row;
+        for (; x + kWord <= end; x += kWord) {
+            if (const std::uint64_t closed = Closed(Load(cells + x))) {
+                return x + std::countr_zero(closed) / 8;
+            }
+        }
+        while (x < end && IsOpen(cells[x])) {
+            ++x;
+        }
+        return x;
+    }
+    int OpenStart(std::size_t row, int x) const {
+        const std::uint8_t* cells = m_cells + row;
+        for (; x + 1 >= kWord; x -= kWord) {
+            if (const std::uint64_t closed = Closed(Load(cells + x + 1 - kWord))) {
+                return x + 1 - kWord + (63 - std::countl_zero(closed)) / 8 + 1;
+            }
+        }
+        while (x >= 0 && IsOpen(cells[x])) {
+            --x;
+        }
+        return x + 1;
+    }
+    int ClosedEnd(std::size_t row, int x, int end) const {
+        const std::uint8_t* cells = m_cells + row;
+        for (; x + kWord <= end; x += kWord) {
+            if (const std::uint64_t open = ~Closed(Load(cells + x)) & kHighs) {
+                return x + std::countr_zero(open) / 8;
+            }
+        }
+        while (x < end && !IsOpen(cells[x])) {
+            ++x;
+        }
+        return x;
+    }
+    void Paint(std::size_t row, int left, int right) {
+        const std::size_t first = row + static_cast<std::size_t>(left);
+        const std::size_t count = static_cast<std::size_t>(right - left);
+        std::memset(m_cells + first, m_stamp, count);
+        std::uint8_t* pixel = m_pixels + first * 4;
+        std::uint32_t differs = 0;
+        for (std::size_t i = 0; i < count; ++i, pixel += 4) {
+            std::uint32_t old;
+            std::memcpy(&old, pixel, 4);
+            differs |= old ^ m_paint;
+            std::memcpy(pixel, &m_paint, 4);
+        }
+        m_changed |= differs != 0;
+        m_first = std::min(m_first, first);
+        m_last = std::max(m_last, first + count - 1);
+    }
+
+    bool Changed() const { return m_changed; }
+    std::size_t First() const { return m_first; }
+    std::size_t Last() const { return m_last; }
+
+private:
+    static constexpr int kWord = 8;
+    static constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    static constexpr std::uint64_t kLows = 0x7f7f7f7f7f7f7f7fu;
+    static constexpr std::uint64_t kHighs = 0x8080808080808080u;
+
+    static std::uint64_t Load(const std::uint8_t* cells) {
+        static_assert(std::endian::native == std::endian::little, "cell words are read low byte first");
+        std::uint64_t word;
+        std::memcpy(&word, cells, sizeof word);
+        return word;
+    }
+    // The high bit of every zero byte, and of no other.
+    static std::uint64_t ZeroBytes(std::uint64_t word) { return ~(((word & kLows) + kLows) | word | kLows); }
+    // The high bit of every cell that is an outline or visited in this fill.
+    std::uint64_t Closed(std::uint64_t cells) const {
+        static_assert(kOutline == 0xff, "outline cells are the ones whose complement is zero");
+        return ZeroBytes(cells ^ m_stamps) | ZeroBytes(~cells);
+    }
+    bool IsOpen(std::uint8_t cell) const { return cell != m_stamp && cell != kOutline; }
+
+    std::uint8_t* m_cells;
+    std::uint8_t* m_pixels;
+    std::uint8_t m_stamp;
+    std::uint64_t m_stamps;
+    std::uint32_t m_paint;
+    bool m_changed = false;
+    std::size_t m_first = std::numeric_limits<std::size_t>::max();
+    std::size_t m_last = 0;
+};
 
 ColoringFill::ColoringFill() : ColoringFill([] { return Vantor::MathExtensions::GetRandom(); }) {}
 
@@ -115,30 +213,25 @@ void ColoringFill::NextStamp() {
     }
 }
 
-bool ColoringFill::IsFillable(std::size_t index) const {
-    const std::uint8_t cell = m_cells[index];
-    return cell != m_stamp && cell != kOutline;
-}
-
 // Solid paint draws no random numbers, so the painting order does not matter.
 bool ColoringFill::FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color) {
-    bool changed = false;
-    FillTraversal::Spans(
-        m_width, m_height, start, m_segments, [this](std::size_t index) { return IsFillable(index); },
-        [&](std::size_t index) {
-            m_cells[index] = m_stamp;
-            MarkPainted(index);
-            changed |= Write(pixels + index * 4, color.r, color.g, color.b, color.a);
-        });
-    return changed;
+    const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
+    std::uint32_t paint;
+    std::memcpy(&paint, bytes, sizeof paint);
+    SolidRuns runs(m_cells.data(), pixels, m_stamp, paint);
+    FillTraversal::SpanRuns(m_width, m_height, start, m_segments, runs);
+    MarkPainted(runs.First());
+    MarkPainted(runs.Last());
+    return runs.Changed();
 }
 
 bool ColoringFill::FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color) {
     platform::Random random = m_newGenerator();
-    std::uint8_t alpha = m_opacity[random.Range(kOpacityLow, kOpacitySteps)];
+    const std::array<std::uint8_t, kOpacitySteps> opacity = m_opacity;
+    std::uint8_t alpha = opacity[random.Range(kOpacityLow, kOpacitySteps)];
     return FillBreadthFirst(pixels, start, [&](std::uint8_t* pixel) {
         if (random.Range(kRandomLow, kRandomHigh) > kSpeckAbove) {
-            alpha = m_opacity[random.Range(kOpacityLow, kOpacitySteps)];
+            alpha = opacity[random.Range(kOpacityLow, kOpacitySteps)];
         }
         return Write(pixel, color.r, color.g, color.b, alpha);
     });
@@ -146,30 +239,40 @@ bool ColoringFill::FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color)
 
 bool ColoringFill::FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color) {
     platform::Random random = m_newGenerator();
+    const std::array<std::uint8_t, kOpacitySteps> opacity = m_opacity;
     return FillBreadthFirst(pixels, start, [&](std::uint8_t* pixel) {
         if (random.Range(kRandomLow, kRandomHigh) <= kSpeckAbove) {
             return Write(pixel, color.r, color.g, color.b, color.a);
         }
-        return Write(pixel, color.r, color.g, color.b, m_opacity[random.Range(kOpacityLow, kOpacitySteps)]);
+        return Write(pixel, color.r, color.g, color.b, opacity[random.Range(kOpacityLow, kOpacitySteps)]);
     });
 }
 
 template <class ChooseColor>
 bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose) {
+    // Locals, not members: the painted bytes could alias members, and would make every pixel load them.
+    std::uint8_t* const cells = m_cells.data();
+    const std::uint8_t stamp = m_stamp;
     bool changed = false;
+    std::size_t first = std::numeric_limits<std::size_t>::max();
+    std::size_t last = 0;
     FillTraversal::BreadthFirst(
         m_width, m_height, start, m_points,
-        [this](std::size_t index) {
-            if (!IsFillable(index)) {
+        [cells, stamp](std::size_t index) {
+            const std::uint8_t cell = cells[index];
+            if (cell == stamp || cell == kOutline) {
                 return false;
             }
-            m_cells[index] = m_stamp;
+            cells[index] = stamp;
             return true;
         },
         [&](std::size_t index) {
-            MarkPainted(index);
+            first = std::min(first, index);
+            last = std::max(last, index);
             changed |= choose(pixels + index * 4);
         });
+    MarkPainted(first);
+    MarkPainted(last);
     return changed;
 }
 

@@ -45,6 +45,7 @@ private:
     struct Rgba {
         std::uint8_t r, g, b, a;
     };
+    class SolidRuns;
 
     static constexpr int kOpacitySteps = 5; // opacity k tenths, k from 1 to 4
     // The grid cell of an outline pixel; the others hold the stamp of the last fill that painted them.
@@ -52,7 +53,6 @@ private:
 
     Rgba ToRgba(platform::Color color);
     void NextStamp();
-    bool IsFillable(std::size_t index) const;
     bool FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color);
     bool FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color);
     bool FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color);

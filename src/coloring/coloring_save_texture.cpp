@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace Mirabeck::Coloring {
 namespace {
@@ -84,7 +85,16 @@ std::optional<platform::Texture> ColoringSaveTexture::LoadSavedTexture(std::stri
         return std::nullopt;
     }
     const std::string name = FileName(filePrefix, gameIndex, level);
-    auto loaded = ReadIntact(name, size);
+    auto bytes = m_files.ReadAllBytes(name);
+    if (!bytes) {
+        if (m_unsaved.KeepUnwritten(name)) {
+            m_log.Error("saved picture " + platform::Quoted(name) + " cannot be read (" +
+                        bytes.ErrorMessage() +
+                        "); it stays as it is and the pictures of this run stay in memory");
+        }
+        return std::nullopt;
+    }
+    auto loaded = ReadIntact(bytes.Value(), size);
     if (loaded) {
         return std::move(loaded).Value();
     }
@@ -94,6 +104,23 @@ std::optional<platform::Texture> ColoringSaveTexture::LoadSavedTexture(std::stri
         "saved picture " + platform::Quoted(name) + " is damaged (" + loaded.ErrorMessage() + "); " +
         (moved ? "kept as " + platform::Quoted(aside) : "could not move it aside: " + moved.ErrorMessage()));
     return std::nullopt;
+}
+
+bool ColoringSaveTexture::IsThumbnailBehind(std::string_view gameIndex, std::string_view level) const {
+    if (m_unsaved.Find(UnsavedPictures::Key(gameIndex, level)) != nullptr ||
+        !IsExist(gameIndex, level, kArtworkPrefix)) {
+        return false;
+    }
+    const auto folder = m_files.GetPersistentDataPath();
+    std::error_code error;
+    const auto thumbnail =
+        std::filesystem::last_write_time(folder / FileName(kThumbnailPrefix, gameIndex, level), error);
+    if (error) {
+        return true;
+    }
+    const auto artwork =
+        std::filesystem::last_write_time(folder / FileName(kArtworkPrefix, gameIndex, level), error);
+    return !error && thumbnail < artwork;
 }
 
 std::optional<platform::Texture> ColoringSaveTexture::RebuildThumbnail(std::string_view gameIndex,
@@ -110,13 +137,9 @@ std::optional<platform::Texture> ColoringSaveTexture::RebuildThumbnail(std::stri
 }
 
 // The size is read from the header first, so a huge file never has its pixels allocated.
-platform::Result<platform::Texture> ColoringSaveTexture::ReadIntact(const std::string& fileName,
-                                                                    platform::ImageSize size) const {
-    auto bytes = m_files.ReadAllBytes(fileName);
-    if (!bytes) {
-        return platform::Error{bytes.ErrorMessage()};
-    }
-    const auto found = platform::ReadPngSize(bytes.Value());
+platform::Result<platform::Texture> ColoringSaveTexture::ReadIntact(std::span<const std::uint8_t> bytes,
+                                                                    platform::ImageSize size) {
+    const auto found = platform::ReadPngSize(bytes);
     if (!found) {
         return platform::Error{found.ErrorMessage()};
     }
@@ -125,7 +148,7 @@ platform::Result<platform::Texture> ColoringSaveTexture::ReadIntact(const std::s
                                std::to_string(found.Value().height) + " where the picture is " +
                                std::to_string(size.width) + " x " + std::to_string(size.height)};
     }
-    return platform::DecodePng(bytes.Value());
+    return platform::DecodePng(bytes);
 }
 
 void ColoringSaveTexture::CopyTexture(const platform::Texture& source, platform::Texture& target) {
@@ -165,13 +188,15 @@ platform::Result<void> ColoringSaveTexture::ResizeAndSave(const platform::Textur
 
 platform::Result<void> ColoringSaveTexture::WritePng(const platform::Texture& texture,
                                                      const std::string& fileName) {
-    auto encoded = platform::EncodePng(texture, kPngOptions);
-    platform::Result<void> written =
-        encoded ? m_files.WriteAllBytes(fileName, encoded.Value()) : platform::Error{encoded.ErrorMessage()};
-    if (!written) {
-        m_log.Error("could not save " + fileName + ": " + written.ErrorMessage());
+    if (m_unsaved.IsKeptUnwritten(fileName)) {
+        return platform::Error{"kept " + platform::Quoted(fileName) + " unwritten: it could not be read"};
     }
-    return written;
+    auto encoded = platform::EncodePng(texture, kPngOptions);
+    if (!encoded) {
+        m_log.Error("could not save " + fileName + ": " + encoded.ErrorMessage());
+        return platform::Error{encoded.ErrorMessage()};
+    }
+    return m_files.WriteAllBytes(fileName, encoded.Value()); // the files service tells a failed write
 }
 
 std::string ColoringSaveTexture::FreeAsideName(const std::string& fileName) const {

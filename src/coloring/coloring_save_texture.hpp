@@ -5,7 +5,9 @@
 #include "platform/media/png.hpp"
 #include "platform/media/texture.hpp"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,9 +34,9 @@ public:
 
     ColoringSaveTexture(platform::Files& files, platform::Log& log, UnsavedPictures& unsaved);
 
-    // Writes the artwork, then its thumbnail. A failed write is logged and returned; the file it would
-    // have replaced stays as it was, and the picture is kept with the unsaved ones. Once a save succeeds,
-    // the unsaved pictures are written too.
+    // Writes the artwork, then its thumbnail. A failed write is returned (the files service tells it); the
+    // file it would have replaced stays as it was, and the picture is kept with the unsaved ones. Once a save
+    // succeeds, the unsaved pictures are written too.
     platform::Result<void> SaveTextureToFile(const platform::Texture& texture, std::string_view gameIndex,
                                              std::string_view level);
     // Reads and decodes the file; a missing or undecodable file is an Error.
@@ -44,9 +46,12 @@ public:
     // The unsaved picture of this run, else the saved one when there is one that decodes at `size`: the
     // line art's for an artwork, 210 x 210 for a thumbnail. A file that exists but does not decode, or has
     // another size, is logged and renamed aside, so the next save does not silently replace what may still be
-    // recovered.
+    // recovered. One that cannot be read at all is logged once, left where it is and never written over.
     std::optional<platform::Texture> LoadSavedTexture(std::string_view gameIndex, std::string_view level,
                                                       std::string_view filePrefix, platform::ImageSize size);
+    // Whether the saved artwork has no thumbnail or one older than itself (a kill between the two writes),
+    // while the run holds no unsaved picture of it.
+    bool IsThumbnailBehind(std::string_view gameIndex, std::string_view level) const;
     // A new thumbnail from the saved artwork, when that is intact at `artworkSize`; written and returned.
     std::optional<platform::Texture> RebuildThumbnail(std::string_view gameIndex, std::string_view level,
                                                       platform::ImageSize artworkSize);
@@ -67,8 +72,8 @@ private:
     // The artwork, then its thumbnail; none of the thumbnail when the artwork fails.
     platform::Result<void> WritePicture(const platform::Texture& artwork, const platform::Texture& thumbnail,
                                         std::string_view gameIndex, std::string_view level);
-    platform::Result<platform::Texture> ReadIntact(const std::string& fileName,
-                                                   platform::ImageSize size) const;
+    static platform::Result<platform::Texture> ReadIntact(std::span<const std::uint8_t> bytes,
+                                                          platform::ImageSize size);
     std::string FreeAsideName(const std::string& fileName) const;
 
     platform::Files& m_files;

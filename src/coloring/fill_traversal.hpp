@@ -17,13 +17,17 @@ struct Segment {
     int y, left, right, dy;
 };
 
-// A row run at a time, in no particular order: for paint that draws no random numbers. `fillable(index)`
-// says whether a pixel is still to be painted; `paint(index)` paints it and makes it no longer fillable.
+// A row run at a time, in no particular order: for paint that draws no random numbers. Rows are named by
+// the index of their first pixel; `runs` answers for a row:
+//   OpenEnd(row, x, end): the first x' in [x, end) whose pixel is not fillable, end when all are;
+//   OpenStart(row, x): the leftmost x' <= x with every pixel of [x', x] fillable, x + 1 when x is not;
+//   ClosedEnd(row, x, end): the first x' in [x, end) whose pixel is fillable, end when none is (x when
+//   x >= end);
+//   Paint(row, left, right): paints [left, right), which makes those pixels no longer fillable.
 // Popping a segment explores row y there, and only the overhang of a new run beyond that range is looked
 // at again in the direction it came from. The seed must be fillable.
-template <class Fillable, class Paint>
-void Spans(int width, int height, Point start, std::vector<Segment>& segments, Fillable fillable,
-           Paint paint) {
+template <class Runs>
+void SpanRuns(int width, int height, Point start, std::vector<Segment>& segments, Runs& runs) {
     const std::size_t stride = static_cast<std::size_t>(width);
     auto push = [&](int y, int left, int right, int dy) {
         if (y + dy >= 0 && y + dy < height) {
@@ -38,13 +42,9 @@ void Spans(int width, int height, Point start, std::vector<Segment>& segments, F
         segments.pop_back();
         const int y = s.y + s.dy;
         const std::size_t row = static_cast<std::size_t>(y) * stride;
-        auto open = [&](int x) { return fillable(row + x); };
         int x = s.left;
-        while (x >= 0 && open(x)) {
-            paint(row + x--);
-        }
-        bool inRun = x < s.left;
-        int runLeft = x + 1;
+        int runLeft = runs.OpenStart(row, s.left);
+        bool inRun = runLeft <= s.left;
         if (inRun) {
             if (runLeft < s.left) {
                 push(y, runLeft, s.left - 1, -s.dy);
@@ -53,16 +53,14 @@ void Spans(int width, int height, Point start, std::vector<Segment>& segments, F
         }
         while (true) {
             if (inRun) {
-                while (x < width && open(x)) {
-                    paint(row + x++);
-                }
+                x = runs.OpenEnd(row, x, width);
+                runs.Paint(row, runLeft, x);
                 push(y, runLeft, x - 1, s.dy);
                 if (x > s.right + 1) {
                     push(y, s.right + 1, x - 1, -s.dy);
                 }
             }
-            for (++x; x <= s.right && !open(x); ++x) {
-            }
+            x = runs.ClosedEnd(row, x + 1, s.right + 1);
             if (x > s.right) {
                 break;
             }
@@ -70,6 +68,41 @@ void Spans(int width, int height, Point start, std::vector<Segment>& segments, F
             inRun = true;
         }
     }
+}
+
+// SpanRuns a pixel at a time: `fillable(index)` says whether a pixel is still to be painted; `paint(index)`
+// paints it and makes it no longer fillable.
+template <class FillablePixel, class PaintPixel>
+void Spans(int width, int height, Point start, std::vector<Segment>& segments, FillablePixel fillable,
+           PaintPixel paint) {
+    struct PixelRuns {
+        FillablePixel& fillable;
+        PaintPixel& paint;
+        int OpenEnd(std::size_t row, int x, int end) {
+            while (x < end && fillable(row + x)) {
+                ++x;
+            }
+            return x;
+        }
+        int OpenStart(std::size_t row, int x) {
+            while (x >= 0 && fillable(row + x)) {
+                --x;
+            }
+            return x + 1;
+        }
+        int ClosedEnd(std::size_t row, int x, int end) {
+            while (x < end && !fillable(row + x)) {
+                ++x;
+            }
+            return x;
+        }
+        void Paint(std::size_t row, int left, int right) {
+            for (int x = left; x < right; ++x) {
+                paint(row + x);
+            }
+        }
+    } runs{fillable, paint};
+    SpanRuns(width, height, start, segments, runs);
 }
 
 // Breadth-first in the order of a queue that takes the neighbours right, left, up, down: for paint whose

@@ -8,13 +8,13 @@ namespace Mirabeck::Coloring {
 
 void UnsavedSign::InitSign(const UnsavedPictures& unsaved) {
     m_unsaved = &unsaved;
-    Show(!unsaved.IsEmpty());
+    Show(!unsaved.AllSaved());
 }
 
 void UnsavedSign::OnUpdate(float dt) {
     (void)dt;
     if (m_unsaved != nullptr) {
-        Show(!m_unsaved->IsEmpty());
+        Show(!m_unsaved->AllSaved());
     }
 }
 

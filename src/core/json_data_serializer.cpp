@@ -42,16 +42,15 @@ platform::Result<void> JsonDataSerializer::SaveRecord(platform::FieldVisitor::Re
                                                       const std::filesystem::path& path) {
     if (std::find(m_keepUnwritten.begin(), m_keepUnwritten.end(), FullPath(path)) != m_keepUnwritten.end()) {
         return platform::Error{"kept " + platform::Quoted(FullPath(path).string()) +
-                               " unwritten: it could not be kept aside"};
+                               " unwritten: it could not be read or kept aside"};
     }
     platform::Result<std::string> text = platform::ToJson(record);
-    platform::Result<void> written = text ? m_files.WriteAllText(path, text.Value())
-                                          : platform::Result<void>(platform::Error{text.ErrorMessage()});
-    if (!written) {
+    if (!text) {
         m_log.Error("Could not write save file " + platform::Quoted(FullPath(path).string()) + ": " +
-                    written.ErrorMessage());
+                    text.ErrorMessage());
+        return platform::Error{text.ErrorMessage()};
     }
-    return written;
+    return m_files.WriteAllText(path, text.Value()); // the files service tells a failed write
 }
 
 bool JsonDataSerializer::LoadRecord(platform::FieldVisitor::RecordRef& record,
@@ -61,7 +60,10 @@ bool JsonDataSerializer::LoadRecord(platform::FieldVisitor::RecordRef& record,
     }
     platform::Result<std::string> text = m_files.ReadAllText(path);
     if (!text) {
-        MoveAside(path, text.ErrorMessage());
+        // Nothing says the file is damaged: it stays as it is and is never written over in this run.
+        m_log.Error("Save file " + platform::Quoted(FullPath(path).string()) + " cannot be read (" +
+                    text.ErrorMessage() + "); it stays as it is, playing on defaults that are not saved");
+        m_keepUnwritten.push_back(FullPath(path));
         return false;
     }
     RecordView view{&record};

@@ -13,9 +13,10 @@ class Log;
 namespace Vantor::Serialization {
 
 // Records as compact JSON text, one member per field in declaration order; members a record does not
-// declare are ignored and absent ones keep the record's defaults. A file that exists but cannot be read
+// declare are ignored and absent ones keep the record's defaults. A file that was read and does not parse
 // as the record is logged with its path and the reason and moved aside as "<file>.unreadable-<time>", so
-// nothing the player had is lost, and loading reports no record.
+// nothing the player had is lost, and loading reports no record. A file that cannot be read at all
+// (permission denied) is logged and left where it is, and this run never writes over it.
 class JsonDataSerializer final : public IDataSerializer {
 public:
     JsonDataSerializer(platform::Files& files, platform::Log& log) : m_files(files), m_log(log) {}
@@ -35,7 +36,7 @@ private:
 
     platform::Files& m_files;
     platform::Log& m_log;
-    // Unreadable files that could not be kept aside: never written over in this run, so nothing is lost.
+    // Files that could not be read, or not kept aside: never written over in this run, so nothing is lost.
     std::vector<std::filesystem::path> m_keepUnwritten;
 };
 

@@ -8,7 +8,7 @@ namespace Vantor::UI {
 namespace {
 
 SwipeEventData Swipe(const platform::PointerEventData& data) {
-    return {data.delta, data.position};
+    return {data.delta, data.position, data.pressPosition};
 }
 
 } // namespace

@@ -15,11 +15,14 @@ struct SwipeEventData {
     // Movement since the previous pointer event.
     platform::Vector2 Delta;
     platform::Vector2 Pos;
+    // Where the pointer went down.
+    platform::Vector2 PressPos;
 
     // Vertical when the step is at least as tall as it is wide.
     int GetAxis() const;
     // Vertical: -sign(dy) (a step down counts as +1); horizontal: sign(dx).
     int GetDirection() const;
+    platform::Vector2 GetTravel() const { return Pos - PressPos; }
 };
 
 } // namespace Vantor::UI

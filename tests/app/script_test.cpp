@@ -47,6 +47,14 @@ TEST(Script, ParsesEveryCommandWithPixelAndNodePoints) {
     EXPECT_EQ(c[12].kind, CommandKind::DumpFrames);
 }
 
+// Editors on some systems start a text with an invisible byte-order mark.
+TEST(Script, AByteOrderMarkIsSkipped) {
+    const auto parsed = ParseScript("\xEF\xBB\xBFwait 0.5\n");
+    ASSERT_TRUE(parsed.Ok()) << parsed.ErrorMessage();
+    EXPECT_EQ(parsed.Value()[0].kind, CommandKind::Wait);
+    EXPECT_FALSE(ParseScript("wait 0.5\n\xEF\xBB\xBFwait 1\n").Ok()) << "only before the first line";
+}
+
 struct BadLine {
     const char* script;
     const char* message;

@@ -3,6 +3,7 @@
 #include "platform/core/random.hpp"
 #include "platform/io/files.hpp"
 #include "platform/media/png.hpp"
+#include "testing/denied_reads.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <gtest/gtest.h>
@@ -171,8 +172,9 @@ TEST_F(SavedArtwork, ThumbnailIsRebuiltFromAnIntactArtworkOnly) {
 
 TEST_F(SavedArtwork, FailedWriteKeepsTheOldFilesAndIsLogged) {
     std::filesystem::create_directory(m_dir.Path() / "texture0_9.png");
+    m_files.SetLog(&m_log);
     EXPECT_FALSE(m_saver.SaveTextureToFile(RandomPicture(8, 8, 5), "0", "9"));
-    EXPECT_TRUE(m_log.Contains("texture0_9.png"));
+    EXPECT_TRUE(m_log.Contains("Is a directory"));
     EXPECT_FALSE(m_files.Exists("thumb0_9.png"));
 }
 
@@ -199,6 +201,31 @@ TEST_F(SavedArtwork, AnUnwrittenPictureStaysForTheRunAndGoesOutWithTheNextSaveTh
     ASSERT_TRUE(written.Ok()) << written.ErrorMessage();
     EXPECT_EQ(Bytes(written.Value()), Bytes(first));
     EXPECT_TRUE(m_files.Exists("thumb0_9.png"));
+}
+
+// A picture that cannot be opened is no damaged one: it stays, and the run keeps its colours in memory.
+TEST(SavedArtworkDenied, AFileThatCannotBeReadStaysAsItWasAndThePictureStaysInMemory) {
+    testsupport::TempDir dir;
+    const platform::Texture picture = RandomPicture(8, 8, 7);
+    const std::vector<std::uint8_t> saved = platform::EncodePng(picture).Value();
+    ASSERT_TRUE(platform::Files(dir.Path()).WriteAllBytes("texture0_3.png", saved));
+    testsupport::DeniedReads denied({"texture0_3.png"});
+    platform::Files files(dir.Path(), denied);
+    platform::Log log;
+    UnsavedPictures unsaved;
+    ColoringSaveTexture saver(files, log, unsaved);
+
+    EXPECT_FALSE(saver.LoadSavedTexture("0", "3", Save::kArtworkPrefix, {8, 8}).has_value());
+    EXPECT_TRUE(log.Contains("Permission denied"));
+    EXPECT_FALSE(unsaved.AllSaved()) << "the sign shows";
+    const platform::Texture coloured = RandomPicture(8, 8, 8);
+    EXPECT_FALSE(saver.SaveTextureToFile(coloured, "0", "3"));
+    auto kept = saver.LoadSavedTexture("0", "3", Save::kArtworkPrefix, {8, 8});
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(Bytes(*kept), Bytes(coloured));
+    EXPECT_EQ(testsupport::FilesIn(dir.Path()),
+              std::vector<std::filesystem::path>{dir.Path() / "texture0_3.png"});
+    EXPECT_EQ(platform::Files(dir.Path()).ReadAllBytes("texture0_3.png").Value(), saved);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "testing/scene_queries.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,7 +128,7 @@ TEST_F(RatePromptTest, OkOpensTheStorePageOnlyOnceAGrownUpHoldsBothSpots) {
     Rate().Show(false);
     Press("ok");
     EXPECT_FALSE(Rate().IsShowing());
-    EXPECT_TRUE(Record().GetStopRateGame());
+    EXPECT_FALSE(Record().GetStopRateGame()) << "not answered before the page opens";
     ASSERT_TRUE(Gate().IsOpen());
     EXPECT_TRUE(opened.empty()) << "nothing leaves the game before the check";
 
@@ -140,6 +141,18 @@ TEST_F(RatePromptTest, OkOpensTheStorePageOnlyOnceAGrownUpHoldsBothSpots) {
     Hold({"GrownUpCheck/View/Touch/SpotLeft", "GrownUpCheck/View/Touch/SpotRight"}, 2.2f);
     EXPECT_EQ(opened, std::vector<std::string>{"https://mirabeck.example/rate"});
     EXPECT_FALSE(Gate().IsOpen());
+    EXPECT_TRUE(Record().GetStopRateGame());
+}
+
+TEST_F(RatePromptTest, RateThenGivingUpTheCheckLeavesThePromptToComeBack) {
+    Rate().Show(false);
+    Press("ok");
+    rig.Tap("GrownUpCheck/View/Close");
+    EXPECT_FALSE(Gate().IsOpen());
+    EXPECT_FALSE(Record().GetStopRateGame());
+    EXPECT_TRUE(opened.empty());
+    Rate().Show(false);
+    EXPECT_TRUE(Rate().IsShowing());
 }
 
 TEST_F(RatePromptTest, RandomTappingNeverPassesTheCheck) {
@@ -334,6 +347,18 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, RateArrivalTest,
                                            ArrivalCase{"ThreePictures", true, 3, true},
                                            ArrivalCase{"NotFromTheStickerButton", false, 3, false}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Every photo counts one more and nothing resets the count once the prompt is answered.
+TEST_F(RatePromptTest, TheCountStopsOnceAnsweredAndNeverPassesItsMaximum) {
+    Record().SetRateGameCount(5);
+    Record().SetStopRateGame(true);
+    Rate().AddCount();
+    EXPECT_EQ(Record().GetRateGameCount(), 5);
+    Record().SetStopRateGame(false);
+    Record().SetRateGameCount(std::numeric_limits<int>::max());
+    Rate().AddCount();
+    EXPECT_EQ(Record().GetRateGameCount(), std::numeric_limits<int>::max());
+}
 
 TEST(RatePromptWithoutSoundTest, AnEngineWithoutAudioStillPromptsOnArrival) {
     PatchedAssets assets("SystemAudio", R"({"name": "AudioSystem", "components": []})");

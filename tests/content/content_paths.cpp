@@ -16,7 +16,8 @@ std::filesystem::path ResourcesDir() {
 
 platform::Resources& BuiltResources() {
     // Resources read through the host's file access, which wants a data folder even though nothing is saved.
-    static platform::Files files(std::filesystem::temp_directory_path() / "mirabeck-content-test");
+    static const testsupport::TempDir data;
+    static platform::Files files(data.Path());
     static platform::Resources resources(files, ResourcesDir());
     return resources;
 }

@@ -2,15 +2,19 @@
 #include "core/json_data_serializer.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
+#include "platform/core/quoted.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/json_record.hpp"
 #include "platform/scene/runtime.hpp"
+#include "testing/denied_reads.hpp"
 #include "testing/test_runtime.hpp"
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -182,8 +186,11 @@ TEST_P(UnreadableFileTest, IsKeptAsideLoggedAndReplacedByDefaults) {
     const auto error = std::ranges::find_if(
         entries, [](const platform::LogEntry& e) { return e.level == platform::LogLevel::Error; });
     ASSERT_NE(error, entries.end());
-    EXPECT_NE(error->text.find(SavePath(runtime).string()), std::string::npos) << error->text;
-    EXPECT_NE(error->text.find(aside), std::string::npos) << error->text;
+    // Paths as messages show them: a long temporary folder is cut in the middle.
+    EXPECT_NE(error->text.find(platform::Quoted(SavePath(runtime).string())), std::string::npos)
+        << error->text;
+    EXPECT_NE(error->text.find(platform::Quoted((runtime.DataDir() / aside).string())), std::string::npos)
+        << error->text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableFileTest,
@@ -265,6 +272,25 @@ TEST(JsonDataSerializerTest, AValueThatCannotBeWrittenFailsTheSaveAndKeepsTheFil
     EXPECT_EQ(saved.ErrorMessage(), "m_volume: not a finite number");
     EXPECT_TRUE(log.Contains("Could not write save file"));
     EXPECT_EQ(files.ReadAllText("kept.txt").Value(), before);
+}
+
+// Only a file that was read and does not parse is damaged; one that cannot be opened may be intact.
+TEST(JsonDataSerializerTest, AFileThatCannotBeReadStaysAsItWasAndIsNeverWrittenOver) {
+    testsupport::TempDir dir;
+    const std::string content = R"({"m_level": 4})";
+    dir.Write("kept.txt", content);
+    testsupport::DeniedReads denied({"kept.txt"});
+    platform::Files files(dir.Path(), denied);
+    platform::Log log;
+    JsonDataSerializer serializer(files, log);
+
+    EXPECT_FALSE(serializer.Load<Progress>("kept.txt").has_value());
+    EXPECT_TRUE(log.Contains("Permission denied"));
+    Progress record;
+    EXPECT_FALSE(serializer.Save(record, "kept.txt").Ok());
+    EXPECT_EQ(testsupport::FilesIn(dir.Path()), std::vector<std::filesystem::path>{dir.Path() / "kept.txt"});
+    std::ifstream in(dir.Path() / "kept.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +101,29 @@ TEST(ColoringRun, AScreenshotFolderThatCannotBeMadeStopsTheRunWhichStillSavesThe
         << run.output;
     const Texture artwork = testsupport::ReadPngFile(data / "texture0_0.png");
     EXPECT_NEAR(At(artwork, 0.5f, 0.4f).r, 0.93f, 0.01f) << "the tapped face, saved at the pause";
+}
+
+// Without limits, parsing either needs gigabytes; the game would stop at every start and never again play.
+TEST(ColoringRun, AnOversizedOrOverNestedSaveIsKeptAsideAndTheGameStarts) {
+    const std::pair<std::string, const char*> cases[] = {{std::string(50 << 20, '['), "larger than 4 MiB"},
+                                                         {std::string(100, '['), "nested deeper than 64"}};
+    for (const auto& [save, reason] : cases) {
+        testsupport::TempDir dir;
+        const fs::path data = dir.Path() / "data";
+        fs::create_directories(data);
+        std::ofstream(data / "coloring.txt") << save;
+        const testsupport::GameRun run =
+            testsupport::RunHeadlessGame("--frames 3 --data-dir " + data.string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("coloring.txt\" is unreadable (" + std::string(reason)), std::string::npos)
+            << run.output;
+        bool keptAside = false;
+        for (const fs::path& file : testsupport::FilesIn(data)) {
+            keptAside = keptAside || (file.filename().string().starts_with("coloring.txt.unreadable-") &&
+                                      fs::file_size(file) == save.size());
+        }
+        EXPECT_TRUE(keptAside) << run.output;
+    }
 }
 
 // Glitter and pencil draw their grain from the run's generators: with a seed, a run repeats to the byte.

@@ -1,11 +1,13 @@
 #include "coloring/game/coloring_object.hpp"
 #include "coloring_fixture.hpp"
+#include "platform/core/log.hpp"
 #include "platform/io/files.hpp"
 #include "platform/media/png.hpp"
 #include "platform/media/sprite.hpp"
 #include "platform/media/texture.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
+#include "testing/game_process.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -93,6 +95,30 @@ TEST_F(UnwritableFolderTest, ThePictureStaysForTheRunWithASignAndIsSavedOnceTheF
     ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
     EXPECT_EQ(saved.Value().GetPixel(1000, 900), filled);
     EXPECT_TRUE(fs::exists(Data() / "thumb0_0.png"));
+
+    // Every save of every file failed, for one reason: that is one line, and one more when it works again.
+    std::vector<std::string> told;
+    for (const platform::LogEntry& entry : run.Get().GetLog().Entries()) {
+        if (entry.level != platform::LogLevel::Info) {
+            told.push_back(entry.text);
+        }
+    }
+    ASSERT_EQ(told.size(), 2u) << told.front();
+    EXPECT_NE(told[0].find("cannot save in"), std::string::npos) << told[0];
+    EXPECT_NE(told[1].find("works again"), std::string::npos) << told[1];
 }
 
 } // namespace
+
+TEST(DataFolderRemoved, TheNextPictureIsSavedInTheFolderMadeAgain) {
+    testsupport::TempDir dir;
+    const GameAssets assets;
+    const fs::path data = dir.Path() / "home" / "data";
+    GameRun run(assets, data);
+    fs::remove_all(dir.Path() / "home");
+    run.Tap(run.PointOf(kPicture, kFace.x, kFace.y));
+    const Color filled = FacePixel(run);
+    run.Get().SetPaused(true);
+    EXPECT_EQ(testsupport::ReadPngFile(data / "texture0_0.png").GetPixel(1000, 900), filled);
+    EXPECT_TRUE(fs::exists(data / "thumb0_0.png"));
+}

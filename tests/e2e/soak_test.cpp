@@ -11,6 +11,7 @@
 #include "platform/scene/runtime.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/save/ptd_persister_data.hpp"
 #include "testing/test_runtime.hpp"
 
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,21 @@ using platform::Vector2;
 
 constexpr float kDt = 1.0f / 60.0f;
 
-// Steps of the soak: MIRABECK_SOAK_STEPS, else 2,000 (a long run: MIRABECK_SOAK_STEPS=100000).
+// Steps of the soak for each seed: MIRABECK_SOAK_STEPS, else 600 (a long run: MIRABECK_SOAK_STEPS=100000).
 int SoakSteps() {
     const char* steps = std::getenv("MIRABECK_SOAK_STEPS");
-    return steps != nullptr && std::atoi(steps) > 0 ? std::atoi(steps) : 2000;
+    return steps != nullptr && std::atoi(steps) > 0 ? std::atoi(steps) : 600;
+}
+
+// The seeds of the soak, one run each: MIRABECK_SOAK_SEEDS ("21 22 23", the default), each different input.
+std::vector<std::uint64_t> SoakSeeds() {
+    const char* listed = std::getenv("MIRABECK_SOAK_SEEDS");
+    std::istringstream words(listed != nullptr ? listed : "21 22 23");
+    std::vector<std::uint64_t> seeds;
+    for (std::uint64_t seed = 0; words >> seed;) {
+        seeds.push_back(seed);
+    }
+    return seeds.empty() ? std::vector<std::uint64_t>{21} : seeds;
 }
 
 // Active nodes that show something, the scene's buttons among them, below root.
@@ -50,6 +63,17 @@ void CollectShown(platform::Node& root, std::vector<platform::Node*>& out) {
     }
 }
 
+// A pretend object of the scene, if it has any, destroyed as a scene may destroy one: the rest plays on.
+void DestroyAPretendObject(platform::Runtime& runtime, platform::Random& random) {
+    const std::vector<Vantor::Pretend::PtdObject*> objects =
+        runtime.GetActiveScene()->GetRoot().GetComponentsInChildren<Vantor::Pretend::PtdObject>(true);
+    if (!objects.empty()) {
+        objects[static_cast<std::size_t>(random.Range(0, static_cast<int>(objects.size())))]
+            ->GetNode()
+            .Destroy();
+    }
+}
+
 app::ScriptPoint Pixel(Vector2 p) {
     app::ScriptPoint point;
     point.pixel = p;
@@ -57,7 +81,7 @@ app::ScriptPoint Pixel(Vector2 p) {
 }
 
 // One random command: mostly taps on what is shown (so the buttons lead through every scene), else
-// taps and drags anywhere, pinches, waits and pause with resume.
+// taps and drags anywhere, pinches, waits, a destroyed pretend object and pause with resume.
 std::vector<ScriptCommand> NextCommands(platform::Runtime& runtime, platform::Random& random) {
     const Vector2 screen = runtime.GetScreenSize();
     auto between = [&](float low, float high) {
@@ -94,6 +118,10 @@ std::vector<ScriptCommand> NextCommands(platform::Runtime& runtime, platform::Ra
     } else if (roll < 95) {
         command.kind = CommandKind::Wait;
         command.numbers = {between(0.05f, 1.0f)};
+    } else if (roll < 97) {
+        DestroyAPretendObject(runtime, random);
+        command.kind = CommandKind::Wait;
+        command.numbers = {kDt};
     } else {
         ScriptCommand pause;
         pause.kind = CommandKind::Pause;
@@ -153,6 +181,12 @@ enum SoakExit { kSoakClean = 0, kSoakLoggedAnError = 1, kSoakStayedInFewScenes =
             }
         }
         runtime.SetPaused(true);
+        std::string reached;
+        for (const std::string& scene : scenes) {
+            reached += (reached.empty() ? "" : ", ") + scene;
+        }
+        std::printf("seed %llu reached %s\n", static_cast<unsigned long long>(seed), reached.c_str());
+        std::fflush(stdout);
         if (runtime.GetLog().HasErrors()) {
             result = kSoakLoggedAnError;
         } else if (scenes.size() < 3) {
@@ -163,11 +197,13 @@ enum SoakExit { kSoakClean = 0, kSoakLoggedAnError = 1, kSoakStayedInFewScenes =
     std::exit(result);
 }
 
+class Soak : public ::testing::TestWithParam<std::uint64_t> {};
+
 // The soak runs in a process of its own, whose exit code says how it went: nothing it does may crash,
 // trip a sanitizer or log an error, and every save and picture it leaves loads back.
-TEST(Soak, RandomInputThroughEverySceneLogsNoErrorAndLeavesFilesThatLoad) {
+TEST_P(Soak, RandomInputThroughEverySceneLogsNoErrorAndLeavesFilesThatLoad) {
     testsupport::TempDir data;
-    EXPECT_EXIT(SoakAndExit(data.Path(), 21), ::testing::ExitedWithCode(kSoakClean), "");
+    EXPECT_EXIT(SoakAndExit(data.Path(), GetParam()), ::testing::ExitedWithCode(kSoakClean), "");
 
     ExpectLoadsBack<Mirabeck::Coloring::GameData>(data.Path() / "coloring.txt");
     ExpectLoadsBack<Vantor::Pretend::PtdPersisterData>(data.Path() / "ptddata.txt");
@@ -182,5 +218,8 @@ TEST(Soak, RandomInputThroughEverySceneLogsNoErrorAndLeavesFilesThatLoad) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::ValuesIn(SoakSeeds()),
+                         [](const auto& param) { return "Seed" + std::to_string(param.param); });
 
 } // namespace

@@ -31,9 +31,10 @@ protected:
                               const std::string& during = "", const std::string& options = "") {
         const fs::path file = m_dir.Path() / "play.script";
         std::ofstream(file) << script;
-        std::string game = "GAME --mute " + options + " --scene " + scene + " --script " + file.string() +
-                           " --data-dir " + (m_dir.Path() / "data").string() + " --screenshot-dir " +
-                           Shots().string();
+        // The points and sizes the tests use are those of the half-size window, whatever the display.
+        std::string game = "GAME --mute --window-scale 0.5 " + options + " --scene " + scene + " --script " +
+                           file.string() + " --data-dir " + (m_dir.Path() / "data").string() +
+                           " --screenshot-dir " + Shots().string();
         std::string helper;
         if (!during.empty()) {
             helper =
@@ -76,6 +77,32 @@ TEST_P(WindowIdle, DrawsAlmostNothingWhileStillAndNothingWhilePaused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowIdle, ::testing::Values("Menu", "LevelSelect", "Game"));
+
+// Clouds, the plane, the dog's tail and the pulsing button move until the scene has been left alone for a
+// while; then it rests and draws almost nothing, and a tap sets it moving again.
+TEST_F(WindowPlay, TheStickerSceneRestsAfterTwentyStillSecondsAndWakesOnATap) {
+    const testsupport::GameRun run = Play("Sticker", "wait 1\n"
+                                                     "dump frames\n"
+                                                     "wait 2\n"
+                                                     "dump frames\n"
+                                                     "wait 19\n"
+                                                     "dump frames\n"
+                                                     "wait 3\n"
+                                                     "dump frames\n"
+                                                     "tap 540 1100\n"
+                                                     "wait 1\n"
+                                                     "dump frames\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json dumps = ReadJson("frames.json")["dumps"];
+    ASSERT_EQ(dumps.size(), 5u);
+    const auto rate = [&dumps](std::size_t from) {
+        return (dumps[from + 1]["drawn"].get<double>() - dumps[from]["drawn"].get<double>()) /
+               (dumps[from + 1]["time"].get<double>() - dumps[from]["time"].get<double>());
+    };
+    EXPECT_GT(rate(0), 20.0) << "moving before the rest: " << dumps.dump();
+    EXPECT_LT(rate(2), 5.0) << "at rest: " << dumps.dump();
+    EXPECT_GT(rate(3), 20.0) << "moving again after the tap: " << dumps.dump();
+}
 
 TEST_F(WindowPlay, ADisplayThatDoesNotAnswerEndsTheRunInOneLineNamingIt) {
     // A display number past any the test servers take. The desktop bus library keeps memory to the end
@@ -170,6 +197,20 @@ float MainHeight(const nlohmann::json& nodes) {
         }
     }
     return 0.0f;
+}
+
+// Closing the terminal that started the game hangs it up: the picture is saved as when the window closes.
+TEST_F(WindowPlay, AHangUpSavesThePictureAndExitsWith129) {
+    const std::string coloured = (Shots() / "coloured.png").string();
+    const testsupport::GameRun run =
+        Play("Game", "wait 0.3\ntap @Picture 0.5 0.4\nwait 0.1\nshot coloured\nwait 86400\n",
+             "n=0; while [ ! -e " + coloured +
+                 " ] && [ $n -lt 1200 ]; do sleep 0.1; n=$((n + 1)); done; "
+                 "kill -HUP $game");
+    EXPECT_EQ(run.exitCode, 129) << run.output;
+    const Texture artwork = testsupport::ReadPngFile(m_dir.Path() / "data" / "texture0_0.png");
+    ASSERT_EQ(artwork.GetWidth(), 2000);
+    EXPECT_NEAR(artwork.GetPixel(1000, 900).r, 0.93f, 0.01f) << "the tapped face";
 }
 
 TEST_F(WindowPlay, TheColouringSceneIsLaidOutAgainAfterAResize) {

@@ -18,7 +18,7 @@ suppressed=()
 if [[ "$bindir" != games ]]; then
   suppressed=(--suppress-tags package-section-games-but-contains-no-game)
 fi
-lintian --fail-on error "${suppressed[@]}" "$deb"
+TMPDIR="$work" lintian --fail-on error "${suppressed[@]}" "$deb"
 depends=$(dpkg-deb --field "$deb" Depends)
 if [[ "$depends" != *libsdl2-2.0* || "$depends" != *libpng16* || "$depends" != *fonts-sil-andika* ]]; then
   echo "dependencies not found from the libraries: $depends" >&2

@@ -24,7 +24,10 @@ std::string Full(std::string_view path) {
 
 } // namespace
 
-DropScene::DropScene(float dt) : m_dt(dt) {
+DropScene::DropScene(float dt) : DropScene(dt, {}) {}
+
+DropScene::DropScene(float dt, std::function<void(PretendRig&)> beforeStart)
+    : m_dt(dt), m_beforeStart(std::move(beforeStart)) {
     Load();
 }
 
@@ -38,6 +41,9 @@ void DropScene::Load() {
     everything.m_compareEvType = ComparisonType::Contain;
     everything.m_compareSenderType = ComparisonType::Contain;
     probe.m_listenEvs = {everything};
+    if (m_beforeStart) {
+        m_beforeStart(*m_rig);
+    }
     ProbeJournal().clear();
     Step();
 }

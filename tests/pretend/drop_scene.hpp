@@ -3,6 +3,7 @@
 #include "platform/core/math.hpp"
 #include "pretend_rig.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ namespace Vantor::Pretend::Testing {
 class DropScene : public ::testing::Test {
 protected:
     explicit DropScene(float dt = 1.0f / 60.0f);
+    // beforeStart adds what the objects must find when the scene starts.
+    DropScene(float dt, std::function<void(PretendRig&)> beforeStart);
 
     platform::Node& Node(std::string_view path);
     PtdObject& Object(std::string_view path);
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<PretendRig> m_rig = std::make_unique<PretendRig>();
     float m_dt;
     platform::Vector2 m_finger[2]{};
+    std::function<void(PretendRig&)> m_beforeStart;
 };
 
 } // namespace Vantor::Pretend::Testing

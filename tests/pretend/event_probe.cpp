@@ -1,6 +1,9 @@
 #include "event_probe.hpp"
 
 #include "platform/core/fields.hpp"
+#include "platform/core/node.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/i_game_controller.hpp"
 
 #include <array>
 
@@ -28,6 +31,12 @@ bool EventProbe::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
             static constexpr std::array<const char*, 3> scopes{"Internal", "Global", "Sibling"};
             ProbeJournal().push_back(m_label + " got " + ev.m_eventId + " " +
                                      scopes[static_cast<int>(scope)]);
+            if (m_destroys != nullptr) {
+                m_destroys->Destroy();
+            }
+            if (!m_leavesFor.empty()) {
+                GetOwner()->GetGameController()->ToScene(m_leavesFor);
+            }
             for (const BaseSenderEv& answer : m_answers) {
                 BroadcastEvent(answer);
             }

@@ -24,6 +24,10 @@ public:
     std::string m_label;
     std::vector<BaseReceiverEv> m_listenEvs;
     std::vector<BaseSenderEv> m_answers;
+    // Destroyed when a filter matches, before the answers go out.
+    platform::Node* m_destroys = nullptr;
+    // The scene asked for when a filter matches, before the answers go out.
+    std::string m_leavesFor;
     int m_updates = 0;
 };
 

@@ -98,5 +98,40 @@ TEST(Scrollable, AStickerTakenOutOfTheTrayStopsScrollingItUntilItIsBack) {
     EXPECT_LT(TrayX(rig), -150.0f);
 }
 
+struct SwipeOnStickerCase {
+    platform::Vector2 travel;
+    bool scrolls;
+};
+
+class SwipeOnSticker : public ::testing::TestWithParam<SwipeOnStickerCase> {};
+
+// The Duck can be dragged: the way a swipe starts decides between the tray and the sticker, and the
+// other one does not move at all.
+TEST_P(SwipeOnSticker, ScrollsTheTrayWhenMostlySidewaysAndPullsTheStickerOtherwise) {
+    PretendRig rig;
+    rig.Load("Input");
+    platform::Node& duck = rig.Node("Canvas/Main/Drawer/StickerPanel/Tray/Duck");
+    platform::Node& tray = rig.Node("Canvas/Main/Drawer/StickerPanel/Tray");
+    const platform::Vector2 from = ScreenPoint(duck);
+    Drag(rig.Runtime(), from, from + GetParam().travel, 10);
+    rig.Step();
+    if (GetParam().scrolls) {
+        EXPECT_EQ(duck.GetParent(), &tray);
+        EXPECT_LT(TrayX(rig), -150.0f);
+        EXPECT_FLOAT_EQ(duck.GetRectTransform().GetAnchoredPosition().x, 40.0f);
+    } else {
+        EXPECT_NE(duck.GetParent(), &tray) << "the sticker leaves the tray";
+        EXPECT_FLOAT_EQ(TrayX(rig), 0.0f);
+        EXPECT_NEAR(ScreenPoint(duck).x, from.x + GetParam().travel.x, 2.0f);
+        EXPECT_NEAR(ScreenPoint(duck).y, from.y + GetParam().travel.y, 2.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, SwipeOnSticker,
+                         ::testing::Values(SwipeOnStickerCase{{-300.0f, 60.0f}, true},
+                                           SwipeOnStickerCase{{-200.0f, -190.0f}, true},
+                                           SwipeOnStickerCase{{60.0f, 400.0f}, false},
+                                           SwipeOnStickerCase{{-150.0f, 160.0f}, false}));
+
 } // namespace
 } // namespace Vantor::Pretend::Testing

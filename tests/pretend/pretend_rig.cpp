@@ -13,6 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stdexcept>
 
 namespace Vantor::Pretend::Testing {
 
@@ -30,14 +31,25 @@ void PretendRig::Load(std::string_view scene) {
     Step();
 }
 
+namespace {
+
+// A lookup that finds nothing ends the test at once: the test framework reports the exception and goes
+// on with the next test, where a dereference of null would end the whole run.
+template <class T> T& Found(T* found, std::string_view what, std::string_view path) {
+    if (found == nullptr) {
+        throw std::runtime_error("no " + std::string(what) + " at " + std::string(path));
+    }
+    return *found;
+}
+
+} // namespace
+
 platform::Node& PretendRig::Node(std::string_view path) {
-    platform::Node* found = Runtime().GetActiveScene()->Find(path);
-    EXPECT_NE(found, nullptr) << "no node " << path;
-    return found != nullptr ? *found : Runtime().GetPersistentRoot();
+    return Found(Runtime().GetActiveScene()->Find(path), "node", path);
 }
 
 PtdObject& PretendRig::Object(std::string_view path) {
-    return *Node(path).GetComponent<PtdObject>();
+    return Found(Node(path).GetComponent<PtdObject>(), "pretend object", path);
 }
 
 EventProbe& PretendRig::Probe(std::string_view path, std::size_t index) {
@@ -48,7 +60,8 @@ EventProbe& PretendRig::Probe(std::string_view path, std::size_t index) {
 }
 
 PtdGameController& PretendRig::Controller() {
-    return *Node("Controllers/Game").GetComponent<PtdGameController>();
+    return Found(Node("Controllers/Game").GetComponent<PtdGameController>(), "game controller",
+                 "Controllers/Game");
 }
 
 std::string PretendRig::ReadData(std::string_view file) const {

@@ -32,7 +32,7 @@ public:
     // Loads a scene at once and runs its first frame, which starts the pretend scene.
     void Load(std::string_view scene);
 
-    // The node at a path from the scene's top (inactive ones too), or a test failure.
+    // The node at a path from the scene's top (inactive ones too); a lookup that finds nothing ends the test.
     platform::Node& Node(std::string_view path);
     PtdObject& Object(std::string_view path);
     EventProbe& Probe(std::string_view path, std::size_t index = 0);

@@ -99,6 +99,21 @@ TEST_F(PretendScene, ComponentsThatAnswerEachOtherStopAtTheNestingLimit) {
     EXPECT_EQ(rig.CountErrors(""), 3) << "the two duplicates and the one refusal";
 }
 
+// The scene asked for is left once the delivery is over, so what the rest of it changed is saved: here the
+// wake the asking probe sends after its request.
+TEST_F(PretendScene, ASceneAskedForDuringADeliveryWaitsForItsEndAndKeepsWhatItChanged) {
+    auto probes = Probes();
+    probes["Shelf"]->m_listenEvs = {Listen(EventScope::Global, "go")};
+    probes["Shelf"]->m_leavesFor = "Away";
+    probes["Shelf"]->m_answers = {BaseSenderEv("wake")};
+    Send("Hat", "go");
+    EXPECT_EQ(ProbeJournal(), (std::vector<std::string>{"Shelf got go Global", "Shelf done go"}));
+    rig.Step();
+    EXPECT_EQ(rig.Runtime().GetActiveScene()->GetName(), "Away");
+    rig.Load("Objects");
+    EXPECT_TRUE(Probes()["Cat"]->GetIsActive()) << "the wake sent after the request is in the save";
+}
+
 TEST_F(PretendScene, AnInactiveComponentWakesOnItsActivatorAndTheSaveRemembersIt) {
     auto probes = Probes();
     Send("Shelf", "ping");

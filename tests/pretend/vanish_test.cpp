@@ -101,6 +101,23 @@ TEST_F(Vanish, ASwallowedObjectThatNothingBringsBackStaysGoneOnTheNextVisit) {
     EXPECT_FALSE(rig.Node(kBall).IsActiveSelf());
 }
 
+// Saved while binned, the cat carries the mark; once it is back, the next save takes the mark away.
+TEST_F(Vanish, ARespawnedStickerSavedAgainIsShownOnTheNextVisit) {
+    Drop(kCat, kBin, "ev_tobin");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(rig.Object(kCat).GetIsDestroyed());
+    rig.Controller().Save();
+    StepSeconds(2.0f);
+    ASSERT_FALSE(rig.Object(kCat).GetIsDestroyed());
+    rig.Node(kCat).GetRectTransform().SetAnchoredPosition({120.0f, 40.0f});
+    rig.Controller().ToScene("Away");
+    rig.Step();
+    rig.Load("Vanish");
+    EXPECT_FALSE(rig.Object(kCat).GetIsDestroyed());
+    EXPECT_TRUE(rig.Node(kCat).IsActiveSelf());
+    EXPECT_EQ(RTE::Pos(rig.Node(kCat).GetRectTransform()), (platform::Vector2{120.0f, 40.0f}));
+}
+
 TEST_F(Vanish, ThePoolReleasesInOrderAndTakesBackAnyBinnedItem) {
     auto apple = [&](int i) -> platform::Node& {
         return rig.Node("Canvas/Main/Tree/Apples/Apple" + std::to_string(i));

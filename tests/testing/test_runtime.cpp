@@ -50,7 +50,18 @@ std::filesystem::path LinkFixtureScenes(const TempDir& dir, const std::filesyste
     for (const char* folder : {"resources", "templates"}) {
         std::filesystem::create_directory_symlink(built / folder, dir.Path() / folder);
     }
-    std::filesystem::create_directory_symlink(FixturePath(scenes), dir.Path() / "scenes");
+    const std::filesystem::path linked = dir.Path() / "scenes";
+    std::filesystem::create_directory(linked);
+    for (const auto& fixture : std::filesystem::directory_iterator(FixturePath(scenes))) {
+        std::filesystem::create_symlink(fixture.path(), linked / fixture.path().filename());
+    }
+    for (const auto& shipped : std::filesystem::directory_iterator(built / "scenes")) {
+        if (shipped.path().filename() == "build.json") {
+            continue;
+        }
+        std::filesystem::create_symlink(shipped.path(),
+                                        linked / ("Shipped" + shipped.path().filename().string()));
+    }
     return dir.Path();
 }
 

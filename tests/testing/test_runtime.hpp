@@ -32,7 +32,8 @@ std::filesystem::path FixturePath(const std::filesystem::path& relative = {});
 // The assets folder of this build.
 std::filesystem::path BuiltAssetsPath();
 // An assets folder in dir: the built resources and templates beside the scenes of a fixture folder
-// (relative to tests/fixtures). Returns dir's path.
+// (relative to tests/fixtures) and the shipped scenes, each named "Shipped" and its own name. Returns dir's
+// path.
 std::filesystem::path LinkFixtureScenes(const TempDir& dir, const std::filesystem::path& scenes);
 
 // A Runtime over a fresh temporary data folder and the given assets folder (scenes/, templates/,

@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-XServer::XServer() {
+XServer::XServer(const std::string& screen) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         m_problem = "cannot make a pipe for the X server";
@@ -19,7 +19,7 @@ XServer::XServer() {
         close(pipeEnds[0]);
         const std::string fd = std::to_string(pipeEnds[1]);
         // The server picks a free display and writes its number to the pipe once it accepts clients.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1920x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -5,10 +5,11 @@
 
 namespace testsupport {
 
-// A virtual X server of its own for one test, on the first free display; stopped when this goes away.
+// A virtual X server of its own for one test, on the first free display, with one screen of the given
+// width x height x depth; stopped when this goes away.
 class XServer {
 public:
-    XServer();
+    explicit XServer(const std::string& screen = "1920x1920x24");
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
     ~XServer();

@@ -225,7 +225,7 @@ struct AxisCase {
 class SwipeAxisTest : public ::testing::TestWithParam<AxisCase> {};
 
 TEST_P(SwipeAxisTest, AxisAndDirectionFollowTheLargerComponent) {
-    const SwipeEventData ev{GetParam().delta, {}};
+    const SwipeEventData ev{GetParam().delta, {}, {}};
     EXPECT_EQ(ev.GetAxis(), static_cast<int>(GetParam().axis));
     EXPECT_EQ(ev.GetDirection(), GetParam().direction);
 }

@@ -131,14 +131,25 @@ def activator(scope, event, flag, other, compare="Match"):
 STICKERS = ["Cat", "Bunny", "Duck", "Bear", "Owl", "Ball", "Car", "Boat", "Hat", "Bow", "Cupcake", "Star"]
 WITH_HEAD = {"Cat", "Bear", "Bunny"}
 TRAY = "Drawer/StickerPanel/Tray"
+# The tray is one strip holding every sticker, scrolled between its two ends; a margin keeps the first and
+# the last sticker off the panel's edges.
+STICKER_SIZE = 200
+STICKER_STEP = 230
+TRAY_MARGIN = 40
+TRAY_WIDTH = 2 * TRAY_MARGIN + STICKER_SIZE + STICKER_STEP * (len(STICKERS) - 1)
+TRAY_END = TRAY_WIDTH / 2 - 540
+
+
+def tray_x(index):
+    return -TRAY_WIDTH / 2 + TRAY_MARGIN + STICKER_SIZE / 2 + STICKER_STEP * index
 
 
 def sticker(name, index):
     path = f"{TRAY}/{name}"
     areas = [("spot_head", f"{path}/Head")] if name in WITH_HEAD else []
     comps = [obj(True), image(f"sticker/stickers/{name.lower()}", touches=True), draggable(),
-             body_collider(path, [("spot_", "StartsWith", "ev_stick", name), ("bin", "Match", "ev_tobin", name)],
-                           areas),
+             body_collider(path, [("spot_", "StartsWith", "ev_stick", name), ("bin", "Match", "ev_tobin", name),
+                                  ("drawer", "Match", "ev_totray", name)], areas),
              {"type": "PtdStickable",
               "m_stickEvs": [dict(recv("Internal", "ev_stick"), m_centerToParent=True, m_offset=[0, 0],
                                   m_duration=0.12, m_onStickedEv=send("ev_stuck", name))]},
@@ -146,7 +157,7 @@ def sticker(name, index):
              {"type": "PtdRespawnable", "m_respawnTime": 1.5},
              {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "ev_stuck"), m_sfxs=[sfx("stick")])]}]
     children = [node("Head", rect((0, 60), (110, 60)))] if name in WITH_HEAD else []
-    return node(name, rect((-440 + index * 220, 0), (200, 200)), comps, children)
+    return node(name, rect((tray_x(index), 0), (STICKER_SIZE, STICKER_SIZE)), comps, children)
 
 
 def apple(i):
@@ -163,7 +174,7 @@ def apple(i):
 
 def lantern(i):
     return node(f"Lantern{i}", rect((-120 + 120 * (i - 1), 0), (110, 160)),
-                [obj(), image("sticker/props/lantern", touches=True),
+                [obj(True), image("sticker/props/lantern", touches=True),
                  tappable(["lantern_off", "lantern_on"], f"Lantern{i}", [("ding_low",), ("ding_high",)],
                           m_isPuzzleable=True, m_puzzleableIdx=1),
                  {"type": "PtdActivator",
@@ -238,7 +249,7 @@ def main_children():
                                                       for b in ("bg_beach", "bg_day", "bg_night", "bg_snow")]}],
          "m_defaultKeyId": "bg", "m_defaultValueId": "bg_day"}]))
     kids.append(node("Sky", rect((0, 660), (1080, 280)), [
-        obj(), image(touches=True, color=[1, 1, 1, 0]),
+        obj(True), image(touches=True, color=[1, 1, 1, 0]),
         {"type": "PtdRenderer", "m_reference": ref("Sky/StarStamp"), "m_parentArea": ref("Sky"),
          "m_flushEvs": [recv("Sibling", "sky_", "StartsWith")], "m_maxStamps": 40},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Sibling", "sky_", "StartsWith"), m_sfxs=[sfx("twinkle")])]},
@@ -278,7 +289,7 @@ def main_children():
     kids.append(node("Shelf", rect((250, 60), (420, 70)), [obj(), image("sticker/props/shelf"),
                                                             area_collider([("spot_shelf", "Shelf/Row")])], [
         node("Row", rect((0, 35), (420, 10)), [{"type": "PtdAllignable", "m_spacing": 10}])]))
-    kids.append(node("Chalkboard", rect((270, -140), (440, 320), scale=[0.8, 0.8]), [obj(), image("sticker/props/chalkboard")], [
+    kids.append(node("Chalkboard", rect((270, -140), (440, 320), scale=[0.8, 0.8]), [obj(True), image("sticker/props/chalkboard")], [
         node("Surface", rect((0, 0), (376, 236)), [
             {"type": "PtdCanvas", "m_canvasArea": ref("Chalkboard/Surface"), "m_reference": ref("Chalkboard/Surface/Dot"),
              "m_size": [16, 16], "m_maxCapacity": 600, "m_isRecycleable": True}],
@@ -309,8 +320,9 @@ def main_children():
               for v in ("Butterfly", "Bird", "Squirrel")]),
     ]))
     kids += floor_props()
-    kids.append(node("Layer", FULL, [], [bone(), watering_can()]))
+    # The drawer before the layer: what comes to rest where the open drawer lies is drawn in front of it.
     kids.append(drawer())
+    kids.append(node("Layer", FULL, [], [bone(), watering_can()]))
     kids.append(node("DrawerHandle", rect((0, -530), (200, 84)), [
         obj(), image("sticker/props/drawer_handle", touches=True),
         tappable(["drawer_toggle"], "DrawerHandle", [("whoosh",)])]))
@@ -354,7 +366,7 @@ def floor_props():
     props.append(node("CrayonCup", rect((-10, FLOOR_Y + 82), (180, 164)), [image("sticker/props/crayon_cup")],
                       [crayon(i, n, c) for i, (n, c) in enumerate(CRAYONS)]))
     props.append(node("Basket", rect((-425, FLOOR_Y + 78), (220, 156)), [
-        obj(), image("sticker/props/basket"), area_collider([("spot_basket", "Basket")]),
+        obj(True), image("sticker/props/basket"), area_collider([("spot_basket", "Basket")]),
         {"type": "PtdCounter", "m_deltaEvs": [dict(recv("Sibling", "apple_in_basket"), m_delta=1)],
          "m_hasCountEv": True, "m_onCountedEv": send("basket", "Basket"),
          "m_hasMaxEv": True, "m_maxCounter": 4, "m_onExceedMaxEv": send("party_go_basket", "Basket")},
@@ -380,7 +392,7 @@ def floor_props():
     stages = [node(s, rect((0, 178), (160, 200)), [obj(), image(f"sticker/props/plant_{s.lower()}")], active=(s == "Seed"))
               for s in ("Seed", "Sprout", "Bud", "Bloom")]
     props.append(node("FlowerPot", rect((150, FLOOR_Y + 78), (170, 156)), [
-        obj(), image("sticker/props/pot"),
+        obj(True), image("sticker/props/pot"),
         tween("TweenScale", "tw_splash", "m_scaleData", [{"m_scale": [1.1, 0.9], "m_tween": timed(0.12)},
                                                          {"m_scale": [1, 1], "m_tween": timed(0.12)}]),
         {"type": "PtdSequential", "m_sequences": [ref(f"FlowerPot/{s}") for s in ("Seed", "Sprout", "Bud", "Bloom")],
@@ -388,7 +400,7 @@ def floor_props():
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Global", "ev_watered"), m_sfxs=[sfx("grow")])]},
     ], stages))
     props.append(node("FlowerBed", rect((250, FLOOR_Y - 20), (420, 140)), [
-        obj(), image(touches=True, color=[1, 1, 1, 0]),
+        obj(True), image(touches=True, color=[1, 1, 1, 0]),
         tappable(["bed_tap"], "FlowerBed"),
         {"type": "PtdRandomNumber", "m_randomNumberEvs": [
             dict(recv("Internal", "bed_tap"), m_onRandomNumberEv={"m_senderId": "FlowerBed", "m_eventId": "flower_",
@@ -433,7 +445,9 @@ def floor_props():
 
 def drawer():
     sticker_panel = ([panel_switch("StickerPanel", "tab_stickers")], [
-        node("Tray", rect((0, 0), (1080, 240)), [obj(), {"type": "PtdScrollable", "m_limit": [-1800, 0]}],
+        node("Tray", rect((TRAY_END, 0), (TRAY_WIDTH, 240)),
+             [obj(), image(touches=True, color=[1, 1, 1, 0]),
+              {"type": "PtdScrollable", "m_limit": [-TRAY_END, TRAY_END]}],
              [sticker(n, i) for i, n in enumerate(STICKERS)])])
     stamp_panel = ([panel_switch("StampPanel", "tab_stamps")], [
         node("StampStrip", rect((-80, 40), (900, 140)), [
@@ -446,7 +460,7 @@ def drawer():
             [node("StampItem", rect(size=(100, 100), anchorMin=[0.5, 0], anchorMax=[0.5, 0]),
                   [image("sticker/stamps/stamp_fish")])]),
         node("StampBox", rect((430, 40), (140, 140)), [
-            obj(),
+            obj(True),
             {"type": "PtdTapCloneableCore", "m_tapCloneable": [ref("Meadow", "PtdTapCloneable"),
                                                                ref("Poster/Picture", "PtdTapCloneable")],
              "m_reference": ref("Drawer/StampPanel/StampBox/StampTemplate"), "m_spriteFolders": ["sticker/stamps"],
@@ -459,14 +473,15 @@ def drawer():
             obj(), image("sticker/ui/spade", touches=True), tappable(["undo_stamp"], "StampUndo", [("whoosh",)])]),
     ])
     backdrop_panel = ([panel_switch("BackdropPanel", "tab_backdrops")], [
-        node("BackdropStrip", rect((0, 20), (1000, 200)), [
+        node("BackdropStrip", rect((0, -30), (1000, 200)), [
             obj(), image(touches=True, color=[1, 1, 1, 0]),
             {"type": "PtdSelectionWithContainer", "m_reference": ref("Drawer/BackdropPanel/BackdropStrip/Card"),
              "m_spriteFolder": "sticker/backdrops", "m_maxSize": 200, "m_hasSelectedEv": True,
              "m_senderId": "BackdropStrip", "m_limit": [-200, 0]},
             {"type": "PtdAllignable", "m_spacing": 30, "m_duration": 0}],
-            [node("Card", rect(size=(120, 200), anchorMin=[0.5, 0], anchorMax=[0.5, 0]),
-                  [image("sticker/backdrops/bg_day")])]),
+            # Each card is a container: the strip shows a backdrop on its first child.
+            [node("Card", rect(size=(150, 200), anchorMin=[0.5, 0], anchorMax=[0.5, 0]), [],
+                  [node("Picture", rect(size=(112, 200)), [image("sticker/backdrops/bg_day")])])]),
     ])
     treats_panel = ([panel_switch("TreatsPanel", "tab_treats")], [
         node("IceCream", rect((-300, 0), (300, 320)), [], [
@@ -481,9 +496,14 @@ def drawer():
                     [node("Scoop", rect(size=(160, 100)), [image("sticker/scoops/scoop_pink")], active=False)])])]),
         *[scoop_button(i, f) for i, f in enumerate(("pink", "choc", "lemon", "mint"), start=1)],
     ])
+    # A sticker let go over the open drawer goes back into its tray.
     return node("Drawer", rect((0, DRAWER_Y), (1080, 400)), [
-        obj(), image("sticker/props/drawer_panel", touches=True),
-        {"type": "PtdToggleActive", "m_toggleEvs": [recv("Global", "drawer_toggle")]}], [
+        obj(True), image("sticker/props/drawer_panel", touches=True),
+        {"type": "PtdToggleActive", "m_toggleEvs": [recv("Global", "drawer_toggle")]},
+        area_collider([("drawer", "Drawer")]),
+        {"type": "PtdDestroyer", "m_destroyEvs": [dict(recv("Internal", "ev_totray"), m_anchorFromCenter=[0, 0],
+                                                        m_onDestroyedEv=send("ev_tray_return", "Drawer"))]},
+        {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "ev_tray_return"), m_sfxs=[sfx("whoosh")])]}], [
         tab("TabStickers", "tab_stickers", -360), tab("TabStamps", "tab_stamps", -120),
         tab("TabBackdrops", "tab_backdrops", 120), tab("TabTreats", "tab_treats", 360),
         panel("StickerPanel", sticker_panel, True), panel("StampPanel", stamp_panel, False),
@@ -502,9 +522,9 @@ def top_bar():
             obj(), image("sticker/ui/camera", touches=True),
             tappable(["ev_photo"], "Camera", [("shutter",)], delay=2.0),
             {"type": "PtdScreenCapture", "m_captureEvs": [recv("Internal", "ev_photo")], "m_fileName": "sticker"},
-            {"type": "PtdRateGameCounter", "m_onAddCount": [recv("Internal", "ev_photo")],
-             "m_onExceedMaxEv": send("rate_due", "Camera")},
-            {"type": "PtdShowRateGame", "m_shouldShowRateGame": [recv("Internal", "rate_due")], "m_isCheckCounter": True}]),
+            # Photos count towards the rate prompt, which only an arrival from a picture opens: a prompt
+            # opened by the shutter would stand over the next photos.
+            {"type": "PtdRateGameCounter", "m_onAddCount": [recv("Internal", "ev_photo")]}]),
         node("Trophy", rect((20, 0), (170, 210), scale=[0.7, 0.7]), [
             obj(), {"type": "PtdActivator", "m_visibilityEv": [activator("Global", "trophy_show", True, "TopBar/Trophy/Cup")]}],
             [node("Cup", rect(size=(170, 210)), [image("sticker/props/trophy")], active=False)]),

@@ -9,6 +9,8 @@
 #include "platform/core/node.hpp"
 #include "ui/gesture_handler.hpp"
 
+#include <limits>
+
 namespace RateGameSystem {
 
 RateGameManager::RateGameManager() = default;
@@ -83,17 +85,27 @@ void RateGameManager::OnButtonPress(const std::string& buttonName) {
     }
     m_buttonPressTweener.PlayExistingTween({"onpress" + buttonName}, [this, buttonName]() {
         Hide();
-        if (m_persister != nullptr && (buttonName == "ok" || buttonName == "no")) {
-            m_persister->SetStopRateGame(true);
+        // Answered by "No", or by "Rate" only once the grown-up has passed the check and the page opened:
+        // a check given up leaves the prompt to come back.
+        if (buttonName == "no") {
+            StopAsking();
         }
         if (buttonName == "ok" && m_grownUpGate != nullptr) {
-            m_grownUpGate->Open(m_rateGameUrlAndroid);
+            m_grownUpGate->Open(m_rateGameUrlAndroid, [this] { StopAsking(); });
         }
     });
 }
 
-void RateGameManager::AddCount() {
+void RateGameManager::StopAsking() {
     if (m_persister != nullptr) {
+        m_persister->SetStopRateGame(true);
+    }
+}
+
+void RateGameManager::AddCount() {
+    // An answered prompt needs no count, and a count at its maximum (a saved one may say anything) stays.
+    if (m_persister != nullptr && !m_persister->GetStopRateGame() &&
+        m_persister->GetRateGameCount() < std::numeric_limits<int>::max()) {
         m_persister->SetRateGameCount(m_persister->GetRateGameCount() + 1);
     }
 }

@@ -1,7 +1,5 @@
 #include "platform/core/random.hpp"
 
-#include <limits>
-
 namespace platform {
 
 namespace {
@@ -13,10 +11,6 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t RotateLeft(std::uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
-
 } // namespace
 
 Random::Random(std::uint64_t seed) {
@@ -24,33 +18,6 @@ Random::Random(std::uint64_t seed) {
     for (std::uint64_t& word : m_state) {
         word = SplitMix64(seed);
     }
-}
-
-std::uint64_t Random::NextUInt64() {
-    const std::uint64_t result = RotateLeft(m_state[1] * 5, 7) * 9;
-    const std::uint64_t t = m_state[1] << 17;
-    m_state[2] ^= m_state[0];
-    m_state[3] ^= m_state[1];
-    m_state[1] ^= m_state[2];
-    m_state[0] ^= m_state[3];
-    m_state[2] ^= t;
-    m_state[3] = RotateLeft(m_state[3], 45);
-    return result;
-}
-
-int Random::Range(int low, int high) {
-    if (high <= low) {
-        return low;
-    }
-    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low);
-    // Reject the top few values that would make some results more likely than others.
-    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-    const std::uint64_t excess = (kMax % span + 1) % span;
-    std::uint64_t draw = NextUInt64();
-    while (draw > kMax - excess) {
-        draw = NextUInt64();
-    }
-    return static_cast<int>(low + static_cast<std::int64_t>(draw % span));
 }
 
 double Random::NextDouble() {

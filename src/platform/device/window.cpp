@@ -2,6 +2,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/device/display.hpp"
+#include "platform/device/window_placement.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/ui/input.hpp"
 
@@ -57,19 +58,36 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     }
 }
 
+// A window to fit a display that gives no bounds takes this share of the screen size.
+constexpr float kUnboundedWindowScale = 0.5f;
+
+// Where the window opens: on the first display, centred.
+WindowPlacement Place(Vector2 screenSize, std::optional<float> windowScale) {
+    SDL_Rect bounds;
+    const bool bounded = SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0;
+    if (!windowScale && bounded) {
+        return FitToDisplay(screenSize, {bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    const float scale = windowScale.value_or(kUnboundedWindowScale);
+    const int width = static_cast<int>(std::lround(screenSize.x * scale));
+    const int height = static_cast<int>(std::lround(screenSize.y * scale));
+    if (!bounded) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    }
+    return CentreOnDisplay(width, height, {bounds.x, bounds.y, bounds.w, bounds.h});
+}
+
 } // namespace
 
-Result<std::unique_ptr<Window>> Window::Open(Vector2 screenSize, float windowScale, Log& log) {
+Result<std::unique_ptr<Window>> Window::Open(Vector2 screenSize, std::optional<float> windowScale, Log& log) {
     if (auto started = StartVideo(); !started) {
         return Error{started.ErrorMessage()};
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    const int w = static_cast<int>(std::lround(screenSize.x * windowScale));
-    const int h = static_cast<int>(std::lround(screenSize.y * windowScale));
-    SDL_Window* window =
-        SDL_CreateWindow("Mirabeck Colouring", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement place = Place(screenSize, windowScale);
+    SDL_Window* window = SDL_CreateWindow("Mirabeck Colouring", place.x, place.y, place.width, place.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         return Error{std::string("cannot open a window: ") + SDL_GetError()};
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -24,7 +25,10 @@ class Runtime;
 // (minimised, hidden, focus; a page put away) gives the pause notification.
 class Window {
 public:
-    static Result<std::unique_ptr<Window>> Open(Vector2 screenSize, float windowScale, Log& log);
+    // A window of screenSize times windowScale, or without a scale the largest of the screen's shape that
+    // fits the display (see FitToDisplay), centred on the display.
+    static Result<std::unique_ptr<Window>> Open(Vector2 screenSize, std::optional<float> windowScale,
+                                                Log& log);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

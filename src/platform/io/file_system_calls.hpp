@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// The system calls behind an atomic write. Each reports failure as the call itself does (-1 with errno), so
-// a test can stand in for a full disk, a refused sync or a write that takes only part of its bytes.
+// The system calls behind an atomic write, and the open of a read. Each reports failure as the call itself
+// does (-1 with errno), so a test can stand in for a full disk, a refused sync or a write that takes only
+// part of its bytes.
 class FileSystemCalls {
 public:
     virtual ~FileSystemCalls() = default;

@@ -1,5 +1,6 @@
 #include "platform/io/files.hpp"
 
+#include "platform/core/log.hpp"
 #include "platform/core/quoted.hpp"
 
 #include <algorithm>
@@ -142,7 +143,7 @@ Result<void> Files::Move(const fs::path& from, const fs::path& to) {
 
 Result<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& path) const {
     const fs::path source = Resolve(path);
-    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = m_calls->Open(source.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         return Failure("cannot read", source, errno);
     }
@@ -203,9 +204,18 @@ Result<void> Files::WriteAllText(const fs::path& path, std::string_view text) {
 Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
     const fs::path target = Resolve(path);
     const fs::path temp = TempPathFor(target);
-    const int fd = m_calls->Open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    int fd = m_calls->Open(temp.c_str(), kCreate, 0644);
+    // The data folder may have been removed since the start; it is made again for the save.
+    if (fd < 0 && errno == ENOENT && target.parent_path() == m_dataPath) {
+        std::error_code ignored; // a folder that cannot be made fails the open again, with its reason
+        fs::create_directories(m_dataPath, ignored);
+        fd = m_calls->Open(temp.c_str(), kCreate, 0644);
+    }
     if (fd < 0) {
-        return Failure("cannot write", target, errno);
+        const int error = errno;
+        TellWrite(target.parent_path(), error);
+        return Failure("cannot write", target, error);
     }
     bool ok = WriteFully(*m_calls, fd, bytes) && m_calls->Sync(fd) == 0;
     int error = ok ? 0 : errno;
@@ -219,10 +229,25 @@ Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uin
     }
     if (!ok) {
         ::unlink(temp.c_str());
+        TellWrite(target.parent_path(), error);
         return Failure("cannot write", target, error);
     }
     SyncFolder(*m_calls, target.parent_path());
+    TellWrite(target.parent_path(), 0);
     return {};
+}
+
+void Files::TellWrite(const fs::path& folder, int error) {
+    if (error == 0) {
+        if (m_failing.erase(folder) > 0 && m_log != nullptr) {
+            m_log->Warning("saving in " + Quoted(folder.string()) + " works again");
+        }
+        return;
+    }
+    if (m_failing[folder].insert(error).second && m_log != nullptr) {
+        m_log->Error("cannot save in " + Quoted(folder.string()) + ": " + std::strerror(error) +
+                     "; the game plays on and keeps what it could not save for this run");
+    }
 }
 
 } // namespace platform

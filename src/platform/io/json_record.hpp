@@ -22,7 +22,7 @@ template <FieldRecord T> Result<std::string> ToJson(T& record) {
 
 // Reads the record from JSON text: members it does not declare are ignored, absent ones keep their values.
 // Text that does not parse or has the wrong shape gives an Error saying what and where, and leaves the
-// record as it was.
+// record as it was; so does text larger than 4 MiB or nested deeper than 64 levels, which is not parsed.
 template <FieldRecord T> Result<void> FromJson(std::string_view text, T& record) {
     T staged = record;
     detail::TypedRecordRef<T> ref(staged);

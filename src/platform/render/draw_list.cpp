@@ -87,9 +87,9 @@ void AddImage(const Image& image, const Context& context, DrawList& out) {
     out.Add(quad);
 }
 
-// Places the text's own pixels in its rectangle: the line keeps its pixel size, so in local units it is
-// its measured size divided by the world scale.
-void AddText(const Text& text, const Context& context, TextMeasurer& measurer, DrawList& out) {
+// Places the text's lines in its rectangle: they keep their pixel size, so in local units each is its
+// measured size divided by the world scale.
+void AddText(const Text& text, Context context, TextMeasurer& measurer, DrawList& out) {
     if (text.GetText().empty()) {
         return;
     }
@@ -98,29 +98,43 @@ void AddText(const Text& text, const Context& context, TextMeasurer& measurer, D
     if (scale.x == 0.0f || scale.y == 0.0f) {
         return;
     }
-    const int pixelSize =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(text.GetSize()) * std::fabs(scale.y))));
-    const Vector2 measured = measurer.Measure(text.GetText(), pixelSize);
-    const Vector2 size{measured.x / std::fabs(scale.x), measured.y / std::fabs(scale.y)};
+    if (text.FitsItsRect()) {
+        const Rect bounds = rt.GetWorldBounds();
+        context.clip = context.clipped ? Intersect(context.clip, bounds) : bounds;
+        context.clipped = true;
+    }
+    const TextLayout& layout = text.GetLayout(measurer);
+    const float sx = std::fabs(scale.x);
+    const float sy = std::fabs(scale.y);
     const Rect r = rt.GetRect();
     const int anchor = static_cast<int>(text.GetAlignment());
-    const int column = anchor % 3;
-    const int row = anchor / 3; // 0 upper, 1 middle, 2 lower
-    const float x = r.XMin() + (r.width - size.x) * (static_cast<float>(column) * 0.5f);
-    const float y = r.YMax() - size.y - (r.height - size.y) * (static_cast<float>(row) * 0.5f);
-    DrawQuad quad;
-    quad.text = &text;
-    quad.textPixelSize = pixelSize;
-    SetCorners(quad, rt.LocalToWorld(), {x, y, size.x, size.y});
-    quad.uv[0] = {0.0f, 0.0f};
-    quad.uv[1] = {0.0f, 1.0f};
-    quad.uv[2] = {1.0f, 1.0f};
-    quad.uv[3] = {1.0f, 0.0f};
-    quad.color = text.GetColor();
-    quad.color.a *= context.alpha;
-    quad.clip = context.clip;
-    quad.clipped = context.clipped;
-    out.Add(quad);
+    const float column = static_cast<float>(anchor % 3) * 0.5f;
+    const int rowIndex = anchor / 3; // 0 upper, 1 middle, 2 lower
+    const float row = static_cast<float>(rowIndex) * 0.5f;
+    const float lineHeight = layout.lineHeight / sy;
+    const float blockHeight = layout.size.y / sy;
+    float top = r.YMax() - (r.height - blockHeight) * row;
+    for (const TextLine& line : layout.lines) {
+        top -= lineHeight;
+        if (line.text.empty()) {
+            continue;
+        }
+        const float width = line.width / sx;
+        DrawQuad quad;
+        quad.text = &text;
+        quad.textLine = line.text;
+        quad.textPixelSize = layout.pixelSize;
+        SetCorners(quad, rt.LocalToWorld(), {r.XMin() + (r.width - width) * column, top, width, lineHeight});
+        quad.uv[0] = {0.0f, 0.0f};
+        quad.uv[1] = {0.0f, 1.0f};
+        quad.uv[2] = {1.0f, 1.0f};
+        quad.uv[3] = {1.0f, 0.0f};
+        quad.color = text.GetColor();
+        quad.color.a *= context.alpha;
+        quad.clip = context.clip;
+        quad.clipped = context.clipped;
+        out.Add(quad);
+    }
 }
 
 void AddNode(const Node& node, Context context, TextMeasurer& measurer, DrawList& out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/math.hpp"
+#include "platform/ui/text_layout.hpp"
 
 #include <memory>
 #include <span>
@@ -18,7 +19,8 @@ class Texture;
 struct DrawQuad {
     const Texture* texture = nullptr;
     std::weak_ptr<Texture> textureOwner;
-    const Text* text = nullptr; // a text quad: the back end draws the text's own pixels
+    const Text* text = nullptr; // a text quad: the back end draws the pixels of textLine
+    std::string_view textLine;  // held by the text's layout until the text changes
     Vector2 corners[4];
     Vector2 uv[4];
     Color color;
@@ -38,17 +40,11 @@ private:
     std::vector<DrawQuad> m_quads;
 };
 
-// Measures a line of text at a pixel size; the back end that draws text answers it.
-class TextMeasurer {
-public:
-    virtual ~TextMeasurer() = default;
-    virtual Vector2 Measure(std::string_view text, int pixelSize) = 0;
-};
-
 // Turns UI trees into quads: canvases in the given order, each tree depth-first (parents under their
 // children), images as quads of their sprite under the world transform, tinted by their colour with the
-// canvas-group alpha multiplied down, texts placed in their rectangles by their alignment, masks clipping
-// their subtrees to their on-screen bounds.
+// canvas-group alpha multiplied down, texts as one quad a line placed in their rectangles by their
+// alignment (clipped to them when they are kept inside), masks clipping their subtrees to their on-screen
+// bounds.
 void BuildDrawList(std::span<Node* const> canvasRootsInOrder, TextMeasurer& measurer, DrawList& out);
 
 } // namespace platform

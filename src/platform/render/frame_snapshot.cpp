@@ -38,7 +38,7 @@ bool FrameSnapshot::Shows(const DrawList& list, int width, int height) const {
             return false;
         }
         if (quad.text != nullptr &&
-            (quad.text->GetText() != m_shown[i].text || quad.text->GetColor() != m_shown[i].textColor)) {
+            (quad.textLine != m_shown[i].text || quad.text->GetColor() != m_shown[i].textColor)) {
             return false;
         }
     }
@@ -59,7 +59,7 @@ void FrameSnapshot::Take(const DrawList& list, int width, int height) {
         Shown& shown = m_shown[i];
         shown.textureVersion = quad.texture != nullptr ? quad.texture->GetVersion() : 0;
         if (quad.text != nullptr) {
-            shown.text.assign(quad.text->GetText());
+            shown.text.assign(quad.textLine);
             shown.textColor = quad.text->GetColor();
         }
     }

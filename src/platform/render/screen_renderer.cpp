@@ -41,6 +41,10 @@ const DrawList& ScreenRenderer::BuildFrame(Runtime& runtime) {
     return m_list;
 }
 
+TextMeasurer* ScreenRenderer::GetTextMeasurer() {
+    return m_drawer.get();
+}
+
 void ScreenRenderer::RenderFrame(Runtime& runtime) {
     if (m_drawer == nullptr) {
         return;

@@ -40,6 +40,8 @@ public:
     Result<Texture> ReadScreen();
     // Builds the draw list of the runtime's canvases without drawing it.
     const DrawList& BuildFrame(Runtime& runtime);
+    // Measures texts with the fonts it draws them in; null when there is nothing to draw on.
+    TextMeasurer* GetTextMeasurer();
 
 private:
     SDL_Surface* m_surface = nullptr;

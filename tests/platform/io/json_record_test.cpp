@@ -155,6 +155,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{R"({"m_offset":[0,1e300]})", "m_offset: number out of range"},
                       BadCase{R"({"m_grid":[[1e39]]})", "m_grid[0][0]: number out of range"}));
 
+// Parsing takes many times the text in memory, the most for deep nesting: past the limits nothing is parsed.
+TEST(JsonRecord, TextPastTheSizeOrNestingLimitIsAnError) {
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {std::string(5 << 20, '['), "larger than 4 MiB"},
+        {R"({"m_title":")" + std::string(4 << 20, 'x') + R"("})", "larger than 4 MiB"},
+        {std::string(65, '[') + std::string(65, ']'), "nested deeper than 64 levels"},
+        {R"({"m_grid":)" + std::string(64, '[') + std::string(64, ']') + "}", "nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        Progress read = Filled();
+        const auto result = FromJson(c.text, read);
+        ASSERT_FALSE(result.Ok());
+        EXPECT_NE(result.ErrorMessage().find(c.message), std::string::npos) << result.ErrorMessage();
+        EXPECT_EQ(read, Filled());
+    }
+    Progress read;
+    const std::string brackets = R"({"m_title":")" + std::string(66, '[') + R"(\"["})";
+    ASSERT_TRUE(FromJson(brackets, read).Ok()) << "brackets in a string do not nest";
+    EXPECT_EQ(read.m_title.size(), 68u);
+}
+
 // A value JSON cannot hold would be written as null, which the next read refuses: the write fails instead.
 struct UnwritableCase {
     const char* name;

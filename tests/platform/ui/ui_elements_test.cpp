@@ -66,7 +66,7 @@ TEST(UiElements, EachComponentListsTheSceneFileKeysInOrder) {
          {"sprite", "color", "catchesTouches", "fit", "fitPivot"}},
         {"Text",
          [](Node& n) -> Component& { return n.AddComponent<Text>(); },
-         {"text", "color", "size", "alignment"}},
+         {"text", "color", "size", "minSize", "wrap", "alignment"}},
         {"CanvasGroup",
          [](Node& n) -> Component& { return n.AddComponent<CanvasGroup>(); },
          {"alpha", "interactable", "blocksTouches"}},

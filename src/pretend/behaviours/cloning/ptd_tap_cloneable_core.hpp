@@ -26,6 +26,8 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // The copies placed when the record was saved are placed again, oldest first.
+    void OnLoaded() override;
 
     // Drops a copy of the selected sprite into area at a screen position.
     void ClonedOnTarget(platform::RectTransform& area, platform::Vector2 pos);
@@ -33,6 +35,9 @@ public:
     const ClonePool& GetPool() const { return m_pool; }
 
 private:
+    void SaveShown() const;
+    std::string SaveKey() const;
+
     std::vector<PtdTapCloneable*> m_tapCloneable;
     platform::Image* m_reference = nullptr;
     std::vector<std::string> m_spriteFolders;

@@ -4,35 +4,47 @@
 #include "pretend/behaviours/input/swipe_routes.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 
+#include <cmath>
+
 namespace Vantor::Pretend {
 
 ScrollableCell::ScrollableCell(PtdScrollable& container, PtdObject& object)
     : m_container(container), m_object(object), m_parent(object.GetParent()) {
     m_object.InitGestureHandler();
     m_object.GetGestures()->SetDraggable();
-    AddListeners();
+    m_object.SetSwipeClaimer(this);
+    RouteSwipes(*m_object.GetGestures(), *this, true);
 }
 
-void ScrollableCell::UpdateCell() {
-    if (m_object.GetParent() != m_parent) {
-        RemoveListeners();
-    } else {
-        AddListeners();
+bool ScrollableCell::ClaimsSwipe(const UI::SwipeEventData& ev) const {
+    return m_object.GetParent() == m_parent && m_container.IsAlongAxis(ev.GetTravel());
+}
+
+void ScrollableCell::OnBeginScroll(UI::SwipeEventData ev) {
+    m_isScrolling = ClaimsSwipe(ev);
+    if (m_isScrolling) {
+        m_container.OnBeginScroll(ev);
     }
 }
 
-void ScrollableCell::AddListeners() {
-    if (!m_isListenerAdded) {
-        RouteSwipes(*m_object.GetGestures(), m_container, true);
-        m_isListenerAdded = true;
+void ScrollableCell::OnScroll(UI::SwipeEventData ev) {
+    if (m_isScrolling) {
+        m_container.OnScroll(ev);
     }
 }
 
-void ScrollableCell::RemoveListeners() {
-    if (m_isListenerAdded) {
-        RouteSwipes(*m_object.GetGestures(), m_container, false);
-        m_isListenerAdded = false;
+void ScrollableCell::OnEndScroll(UI::SwipeEventData ev) {
+    if (m_isScrolling) {
+        m_isScrolling = false;
+        m_container.OnEndScroll(ev);
     }
+}
+
+bool ScrollableCell::Forget(const PtdObject& gone) {
+    if (m_parent == &gone) {
+        m_parent = nullptr;
+    }
+    return &m_object == &gone;
 }
 
 PtdScrollable::PtdScrollable() = default;
@@ -61,14 +73,19 @@ void PtdScrollable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
 }
 
 void PtdScrollable::UpdateComponent(float dt) {
-    if (!m_isChildBlock) {
-        for (const auto& cell : m_cells) {
-            cell->UpdateCell();
-        }
-    }
     if (m_scrollable) {
         m_scrollable->UpdateScroll(dt);
     }
+}
+
+void PtdScrollable::ForgetObject(PtdObject& obj) {
+    std::erase_if(m_cells, [&obj](const std::unique_ptr<ScrollableCell>& cell) { return cell->Forget(obj); });
+}
+
+bool PtdScrollable::IsAlongAxis(platform::Vector2 travel) const {
+    const float along = m_axis == UI::SwipeAxis::Horizontal ? travel.x : travel.y;
+    const float across = m_axis == UI::SwipeAxis::Horizontal ? travel.y : travel.x;
+    return std::fabs(along) > std::fabs(across);
 }
 
 void PtdScrollable::OnBeginScroll(UI::SwipeEventData ev) {

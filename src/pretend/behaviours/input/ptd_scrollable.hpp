@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/math.hpp"
+#include "pretend/core/objects/i_swipe_claimer.hpp"
 #include "pretend/core/objects/ptd_component_base.hpp"
 #include "ui/c_scrollable.hpp"
 #include "ui/gesture_handler.hpp"
@@ -15,26 +16,29 @@ namespace Vantor::Pretend {
 class PtdObject;
 class PtdScrollable;
 
-// One pretend object inside a scrolling container: swiping on it scrolls the container while the object
-// stays under the parent it had at the start, and it keeps its own swipe listeners all the time.
-class ScrollableCell {
+// One pretend object inside a scrolling container. A swipe on it that starts mostly along the container's
+// axis, while the object is still under the parent it started with, scrolls the container; any other swipe
+// is the object's own (a sticker pulled out upwards).
+class ScrollableCell final : public ISwipeClaimer {
 public:
     ScrollableCell(PtdScrollable& container, PtdObject& object);
-    // Listens while the object's parent is the one it started with.
-    void UpdateCell();
+
+    bool ClaimsSwipe(const UI::SwipeEventData& ev) const override;
+    void OnBeginScroll(UI::SwipeEventData ev);
+    void OnScroll(UI::SwipeEventData ev);
+    void OnEndScroll(UI::SwipeEventData ev);
+    // True when the cell is gone's; otherwise a start parent that is gone is forgotten.
+    bool Forget(const PtdObject& gone);
 
 private:
-    void AddListeners();
-    void RemoveListeners();
-
     PtdScrollable& m_container;
     PtdObject& m_object;
     PtdObject* m_parent;
-    bool m_isListenerAdded = false;
+    bool m_isScrolling = false;
 };
 
 // Scrolls its own rectangle along one axis within limits, by swipes on it and, unless the children block
-// it, on the pretend objects inside it.
+// it, by swipes along the axis on the pretend objects inside it.
 class PtdScrollable final : public PtdComponentBase, public IUpdateableComponent {
 public:
     PtdScrollable();
@@ -44,10 +48,14 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void UpdateComponent(float dt) override;
+    // A destroyed object inside leaves its cell.
+    void ForgetObject(PtdObject& obj) override;
 
     void OnBeginScroll(UI::SwipeEventData ev);
     void OnScroll(UI::SwipeEventData ev);
     void OnEndScroll(UI::SwipeEventData ev);
+    // More along the scrolling axis than across it.
+    bool IsAlongAxis(platform::Vector2 travel) const;
 
 private:
     UI::SwipeAxis m_axis = UI::SwipeAxis::Horizontal;

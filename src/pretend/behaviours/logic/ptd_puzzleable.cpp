@@ -22,10 +22,18 @@ void PtdPuzzleable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
     }
 }
 
+void PtdPuzzleable::OnStartGame() {
+    m_hasSolved = !m_puzzleConditions.empty() && AllSolved();
+}
+
+bool PtdPuzzleable::AllSolved() const {
+    return std::all_of(m_puzzleConditions.begin(), m_puzzleConditions.end(),
+                       [](const IPuzzleSolveCondition* c) { return c->HasSolved(); });
+}
+
 void PtdPuzzleable::UpdateComponent(float dt) {
     (void)dt;
-    if (m_hasSolved || !std::all_of(m_puzzleConditions.begin(), m_puzzleConditions.end(),
-                                    [](const IPuzzleSolveCondition* c) { return c->HasSolved(); })) {
+    if (m_hasSolved || !AllSolved()) {
         return;
     }
     m_hasSolved = true;

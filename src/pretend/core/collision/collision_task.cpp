@@ -8,41 +8,48 @@
 namespace Vantor::Pretend {
 
 CollisionTask::CollisionTask(PtdObject& owner, const std::vector<ICollider*>& targets,
-                             std::vector<ICollider*> candidates)
-    : m_owner(&owner), m_checkedColliders(std::move(candidates)) {
+                             const std::vector<ICollider*>& candidates)
+    : m_owner(&owner) {
     for (ICollider* target : targets) {
         if (IsColliderActive(*target)) {
-            m_targets.push_back(target);
+            m_targets.Add(target);
         }
     }
+    for (ICollider* candidate : candidates) {
+        m_checkedColliders.Add(candidate);
+    }
+}
+
+void CollisionTask::ForgetComponent(const IComponent& comp) {
+    m_targets.Forget(comp);
+    m_checkedColliders.Forget(comp);
 }
 
 ICollider* CollisionTask::CheckCollision() {
     using RectTransformExtensions::RectAgainstRoot;
-    for (ICollider* target : m_targets) {
-        if (const PtdObject* owner = ColliderOwner(target); owner != nullptr && owner->GetIsInAction()) {
-            continue;
+    return m_targets.ForEach([this](ICollider& target) {
+        if (const PtdObject* owner = ColliderOwner(&target); owner != nullptr && owner->GetIsInAction()) {
+            return false;
         }
-        for (ICollider* candidate : m_checkedColliders) {
-            if (!IsColliderActive(*candidate)) {
-                continue;
+        return m_checkedColliders.ForEach([&target](ICollider& candidate) {
+            if (!IsColliderActive(candidate)) {
+                return false;
             }
-            for (const ColliderData& area : target->GetColliders()) {
-                for (const ColliderData& other : candidate->GetColliders()) {
+            for (const ColliderData& area : target.GetColliders()) {
+                for (const ColliderData& other : candidate.GetColliders()) {
                     if (area.m_area == nullptr || other.m_area == nullptr ||
                         !RectExt::Intersects(RectAgainstRoot(*area.m_area), RectAgainstRoot(*other.m_area))) {
                         continue;
                     }
-                    const OnCollideData data{target, area, candidate, other};
-                    if (!data.IsSticking() &&
-                        (target->ShouldCollide(data) || candidate->ShouldCollide(data))) {
-                        return target;
+                    const OnCollideData data{&target, area, &candidate, other};
+                    if (!data.IsSticking() && (target.ShouldCollide(data) || candidate.ShouldCollide(data))) {
+                        return true;
                     }
                 }
             }
-        }
-    }
-    return nullptr;
+            return false;
+        }) != nullptr;
+    });
 }
 
 } // namespace Vantor::Pretend

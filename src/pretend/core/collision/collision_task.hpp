@@ -1,10 +1,12 @@
 #pragma once
 
+#include "pretend/core/objects/held_list.hpp"
+#include "pretend/core/objects/i_collider.hpp"
+
 #include <vector>
 
 namespace Vantor::Pretend {
 
-class ICollider;
 class PtdObject;
 
 // One dropped object's pending check against the colliders chosen when it was released.
@@ -12,11 +14,13 @@ class CollisionTask {
 public:
     // Inactive targets take no part.
     CollisionTask(PtdObject& owner, const std::vector<ICollider*>& targets,
-                  std::vector<ICollider*> candidates);
+                  const std::vector<ICollider*>& candidates);
 
     PtdObject& GetOwner() const { return *m_owner; }
-    const std::vector<ICollider*>& GetTargets() const { return m_targets; }
-    const std::vector<ICollider*>& GetCheckedColliders() const { return m_checkedColliders; }
+    std::vector<ICollider*> GetTargets() const { return m_targets.Live(); }
+    std::vector<ICollider*> GetCheckedColliders() const { return m_checkedColliders.Live(); }
+    // A collider being destroyed is no target or candidate any more.
+    void ForgetComponent(const IComponent& comp);
 
     // The target whose area overlaps a candidate's area with a trigger that fired, or null. A target whose
     // object is busy, and an inactive candidate, wait for a later frame.
@@ -24,8 +28,8 @@ public:
 
 private:
     PtdObject* m_owner;
-    std::vector<ICollider*> m_targets;
-    std::vector<ICollider*> m_checkedColliders;
+    HeldList<ICollider> m_targets;
+    HeldList<ICollider> m_checkedColliders;
 };
 
 } // namespace Vantor::Pretend

@@ -19,7 +19,7 @@ constexpr float kNearDistance = 100.0f;
 
 void PtdCollisionController::RetainComponent(IComponent& comp) {
     if (auto* collider = dynamic_cast<ICollider*>(&comp)) {
-        m_colliders.push_back(collider);
+        m_colliders.Add(collider);
     }
 }
 
@@ -39,7 +39,7 @@ void PtdCollisionController::ProcessInteraction(PtdObject& obj) {
 std::vector<ICollider*> PtdCollisionController::Candidates(const std::vector<ICollider*>& targets) const {
     using RectTransformExtensions::RectAgainstRoot;
     std::vector<ICollider*> candidates;
-    for (ICollider* candidate : m_colliders) {
+    for (ICollider* candidate : m_colliders.Live()) {
         const PtdObject* candidateOwner = ColliderOwner(candidate);
         for (ICollider* target : targets) {
             const PtdObject* targetOwner = ColliderOwner(target);
@@ -75,6 +75,10 @@ void PtdCollisionController::UpdateController(float dt) {
         if (m_collisionTasks[i].ended) {
             continue;
         }
+        if (m_collisionTasks[i].task->GetOwner().IsLeaving()) {
+            m_collisionTasks[i].ended = true;
+            continue;
+        }
         if (ICollider* collided = m_collisionTasks[i].task->CheckCollision()) {
             m_collisionTasks[i].ended = true;
             m_gameController.OnComponentProcessed(*this, dynamic_cast<IComponent&>(*collided));
@@ -89,6 +93,18 @@ void PtdCollisionController::OnProcessedComponent(IComponent& comp) {
         EndTasksOf(*owner);
         Sweep();
     }
+}
+
+void PtdCollisionController::ForgetComponent(IComponent& comp) {
+    m_colliders.Forget(comp);
+    for (PendingTask& pending : m_collisionTasks) {
+        pending.task->ForgetComponent(comp);
+    }
+}
+
+void PtdCollisionController::ForgetObject(PtdObject& obj) {
+    EndTasksOf(obj);
+    Sweep();
 }
 
 void PtdCollisionController::EndTasksOf(const PtdObject& obj) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pretend/core/collision/collision_task.hpp"
+#include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/scene/i_component_controller.hpp"
 
 #include <memory>
@@ -25,6 +26,9 @@ public:
     void ProcessInteraction(PtdObject& obj) override;
     void UpdateController(float dt) override;
     void OnProcessedComponent(IComponent& comp) override;
+    void ForgetComponent(IComponent& comp) override;
+    // Its pending check ends.
+    void ForgetObject(PtdObject& obj) override;
 
     // The pending checks, in creation order.
     std::vector<const CollisionTask*> GetCollisionTasks() const;
@@ -40,7 +44,7 @@ private:
     void Sweep();
 
     IGameController& m_gameController;
-    std::vector<ICollider*> m_colliders;
+    HeldList<ICollider> m_colliders;
     std::vector<PendingTask> m_collisionTasks;
     // Tasks are only marked ended while they are being run, so the pass never loses its place.
     bool m_updating = false;

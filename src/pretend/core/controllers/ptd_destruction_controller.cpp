@@ -8,31 +8,35 @@ namespace Vantor::Pretend {
 
 void PtdDestructionController::RetainComponent(IComponent& comp) {
     if (auto* respawnable = dynamic_cast<IRespawnable*>(&comp)) {
-        m_destroyables.push_back(respawnable);
+        m_destroyables.Add(respawnable);
     }
 }
 
+void PtdDestructionController::ForgetComponent(IComponent& comp) {
+    m_destroyables.Forget(comp);
+}
+
 void PtdDestructionController::UpdateController(float dt) {
-    for (IRespawnable* respawnable : m_destroyables) {
-        auto& comp = dynamic_cast<IComponent&>(*respawnable);
+    m_destroyables.ForEach([this, dt](IRespawnable& respawnable) {
+        auto& comp = dynamic_cast<IComponent&>(respawnable);
         PtdObject& owner = *comp.GetOwner();
         if (owner.GetIsInAction() || !owner.GetIsDestroyed()) {
-            continue;
+            return;
         }
-        if (!respawnable->GetHasRespawned()) {
-            respawnable->SetHasRespawned(true);
+        if (!respawnable.GetHasRespawned()) {
+            respawnable.SetHasRespawned(true);
             for (IComponent* each : owner.GetComponentSystem().Components()) {
                 each->Reinit();
             }
-            continue;
+            return;
         }
-        if (respawnable->Respawn(dt)) {
-            continue;
+        if (respawnable.Respawn(dt)) {
+            return;
         }
-        respawnable->SetHasRespawned(false);
+        respawnable.SetHasRespawned(false);
         owner.SetIsDestroyed(false);
         m_gameController.OnComponentProcessed(*this, comp);
-    }
+    });
 }
 
 } // namespace Vantor::Pretend

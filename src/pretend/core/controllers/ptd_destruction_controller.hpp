@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/scene/i_component_controller.hpp"
 
 #include <vector>
@@ -17,9 +18,10 @@ public:
 
     void RetainComponent(IComponent& comp) override;
     void UpdateController(float dt) override;
+    void ForgetComponent(IComponent& comp) override;
 
 private:
-    std::vector<IRespawnable*> m_destroyables;
+    HeldList<IRespawnable> m_destroyables;
     IGameController& m_gameController;
 };
 

@@ -20,22 +20,29 @@ void PtdDrawingController::ProcessInteraction(PtdObject& obj) {
 
 void PtdDrawingController::RetainComponent(IComponent& comp) {
     if (auto* canvas = dynamic_cast<PtdCanvas*>(&comp)) {
-        m_canvases.push_back(canvas);
+        m_canvases.Add(canvas);
     }
 }
 
 void PtdDrawingController::UpdateController(float dt) {
     (void)dt;
-    if (m_drawer == nullptr || m_drawer->GetDrawArea() == nullptr) {
+    if (m_drawer == nullptr || m_drawer->IsLeaving() || m_drawer->GetDrawArea() == nullptr) {
         return;
     }
     const platform::RectTransform& tip = *m_drawer->GetDrawArea();
     const platform::Rect tipRect = RectTransformExtensions::RectWorldPos(tip);
-    for (PtdCanvas* canvas : m_canvases) {
-        if (canvas->GetCanvasArea() != nullptr &&
-            RectExt::Intersects(RectTransformExtensions::RectWorldPos(*canvas->GetCanvasArea()), tipRect)) {
-            canvas->Draw(tip.GetPosition(), m_drawer->GetColor());
+    m_canvases.ForEach([this, &tip, &tipRect](PtdCanvas& canvas) {
+        if (canvas.GetCanvasArea() != nullptr &&
+            RectExt::Intersects(RectTransformExtensions::RectWorldPos(*canvas.GetCanvasArea()), tipRect)) {
+            canvas.Draw(tip.GetPosition(), m_drawer->GetColor());
         }
+    });
+}
+
+void PtdDrawingController::ForgetComponent(IComponent& comp) {
+    m_canvases.Forget(comp);
+    if (m_drawer == &comp) {
+        m_drawer = nullptr;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/scene/i_component_controller.hpp"
 
 #include <vector>
@@ -16,9 +17,10 @@ public:
     void ProcessInteraction(PtdObject& obj) override;
     void RetainComponent(IComponent& comp) override;
     void UpdateController(float dt) override;
+    void ForgetComponent(IComponent& comp) override;
 
 private:
-    std::vector<PtdCanvas*> m_canvases;
+    HeldList<PtdCanvas> m_canvases;
     PtdDrawer* m_drawer = nullptr;
 };
 

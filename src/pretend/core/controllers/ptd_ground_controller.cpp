@@ -30,7 +30,7 @@ bool ReachesCanvasBottom(const platform::RectTransform& rt) {
 
 void PtdGroundController::RetainComponent(IComponent& comp) {
     if (auto* groundable = dynamic_cast<IGroundable*>(&comp)) {
-        m_groundables.push_back(groundable);
+        m_groundables.Add(groundable);
     }
 }
 
@@ -59,7 +59,7 @@ void PtdGroundController::ProcessInteraction(PtdObject& obj) {
 void PtdGroundController::UpdateController(float dt) {
     // By index: a report of a settled object may start another fall.
     for (std::size_t i = 0; i < m_gravityables.size(); ++i) {
-        if (!m_gravityables[i].gravityable->GetShouldFall()) {
+        if (IsLeavingPart(*m_gravityables[i].component) || !m_gravityables[i].gravityable->GetShouldFall()) {
             continue;
         }
         m_gravityables[i].time += dt;
@@ -89,9 +89,14 @@ void PtdGroundController::Step(Falling& falling) {
     m_gameController.OnComponentProcessed(*this, comp);
 }
 
-bool PtdGroundController::IsOnGround(const IGravityable& gravityable) const {
-    return std::any_of(m_groundables.begin(), m_groundables.end(),
-                       [&gravityable](const IGroundable* ground) { return ground->IsGrounded(gravityable); });
+bool PtdGroundController::IsOnGround(const IGravityable& gravityable) {
+    return m_groundables.ForEach(
+               [&gravityable](IGroundable& ground) { return ground.IsGrounded(gravityable); }) != nullptr;
+}
+
+void PtdGroundController::ForgetComponent(IComponent& comp) {
+    m_groundables.Forget(comp);
+    std::erase_if(m_gravityables, [&comp](const Falling& falling) { return falling.component == &comp; });
 }
 
 void PtdGroundController::OnProcessedComponent(IComponent& comp) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/scene/i_component_controller.hpp"
 
 #include <vector>
@@ -28,6 +29,7 @@ public:
     void UpdateController(float dt) override;
     // Another controller took the object (a collision): its fall stops where it is.
     void OnProcessedComponent(IComponent& comp) override;
+    void ForgetComponent(IComponent& comp) override;
 
 private:
     struct Falling {
@@ -39,10 +41,11 @@ private:
 
     // One fixed step of the fall, the landing or the settling.
     void Step(Falling& falling);
-    bool IsOnGround(const IGravityable& gravityable) const;
+    bool IsOnGround(const IGravityable& gravityable);
 
     IGameController& m_gameController;
-    std::vector<IGroundable*> m_groundables;
+    HeldList<IGroundable> m_groundables;
+    // Nothing a step calls destroys a component, so the list cannot change under its walk.
     std::vector<Falling> m_gravityables;
 };
 

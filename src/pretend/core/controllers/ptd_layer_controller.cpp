@@ -3,8 +3,6 @@
 #include "pretend/core/ground/i_layerable.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 
-#include <algorithm>
-
 namespace Vantor::Pretend {
 namespace {
 
@@ -17,36 +15,40 @@ PtdObject* OwnerOf(const ILayerable* layerable) {
 
 void PtdLayerController::RetainComponent(IComponent& comp) {
     if (auto* layerable = dynamic_cast<ILayerable*>(&comp)) {
-        m_layerables.push_back(layerable);
+        m_layerables.Add(layerable);
     }
 }
 
+void PtdLayerController::ForgetComponent(IComponent& comp) {
+    m_layerables.Forget(comp);
+}
+
+void PtdLayerController::ForgetObject(PtdObject& obj) {
+    m_processedObjects.Forget(&obj);
+}
+
 void PtdLayerController::OnStartGame() {
-    for (ILayerable* layerable : m_layerables) {
-        if (PtdObject* owner = OwnerOf(layerable)) {
+    m_layerables.ForEach([this](const ILayerable& layerable) {
+        if (PtdObject* owner = OwnerOf(&layerable)) {
             JoinLayerGroup(*owner);
         }
-    }
+    });
     SortExisting();
 }
 
 void PtdLayerController::OnProcessedComponent(IComponent& comp) {
-    PtdObject* owner = comp.GetOwner();
-    if (owner != nullptr &&
-        std::find(m_processedObjects.begin(), m_processedObjects.end(), owner) == m_processedObjects.end()) {
-        m_processedObjects.push_back(owner);
-    }
+    m_processedObjects.Add(comp.GetOwner());
 }
 
 void PtdLayerController::UpdateController(float dt) {
     (void)dt;
     bool joined = false;
-    std::erase_if(m_processedObjects, [this, &joined](PtdObject* owner) {
-        if (owner->GetIsInAction()) {
-            return false;
+    m_processedObjects.ForEach([this, &joined](PtdObject& owner) {
+        if (owner.GetIsInAction()) {
+            return;
         }
-        joined = JoinLayerGroup(*owner) || joined;
-        return true;
+        joined = JoinLayerGroup(owner) || joined;
+        m_processedObjects.Forget(&owner);
     });
     if (joined) {
         SortExisting();
@@ -64,9 +66,9 @@ bool PtdLayerController::JoinLayerGroup(PtdObject& obj) const {
 }
 
 void PtdLayerController::SortExisting() {
-    std::stable_sort(m_layerables.begin(), m_layerables.end(),
-                     [](const ILayerable* a, const ILayerable* b) { return a->GetPivot() < b->GetPivot(); });
-    for (auto it = m_layerables.rbegin(); it != m_layerables.rend(); ++it) {
+    m_layerables.Sort([](const ILayerable* a, const ILayerable* b) { return a->GetPivot() < b->GetPivot(); });
+    const std::vector<ILayerable*> nearestLast = m_layerables.Live();
+    for (auto it = nearestLast.rbegin(); it != nearestLast.rend(); ++it) {
         if (const PtdObject* owner = OwnerOf(*it); owner != nullptr && owner->GetParent() == nullptr) {
             (*it)->SortLayer();
         }

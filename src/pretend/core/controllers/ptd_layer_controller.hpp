@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pretend/core/ground/i_layerable.hpp"
+#include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/scene/i_component_controller.hpp"
 
 #include <vector>
@@ -9,8 +11,6 @@ class RectTransform;
 }
 
 namespace Vantor::Pretend {
-
-class ILayerable;
 
 // The interaction controller that keeps the children of the layer group in depth order: free objects
 // that come to rest join the group, and the lowest stands in front.
@@ -26,8 +26,10 @@ public:
     void OnProcessedComponent(IComponent& comp) override;
     // Handles the reported objects that are no longer busy.
     void UpdateController(float dt) override;
+    void ForgetComponent(IComponent& comp) override;
+    void ForgetObject(PtdObject& obj) override;
 
-    const std::vector<ILayerable*>& GetLayerables() const { return m_layerables; }
+    std::vector<ILayerable*> GetLayerables() const { return m_layerables.Live(); }
 
 private:
     // Free layerable objects join the layer group, keeping their local position. True when it is one.
@@ -35,8 +37,8 @@ private:
     void SortExisting();
 
     platform::RectTransform* m_layerGroup;
-    std::vector<ILayerable*> m_layerables;
-    std::vector<PtdObject*> m_processedObjects;
+    HeldList<ILayerable> m_layerables;
+    HeldList<PtdObject> m_processedObjects;
 };
 
 } // namespace Vantor::Pretend

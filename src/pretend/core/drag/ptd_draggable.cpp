@@ -39,9 +39,8 @@ void PtdDraggable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControl
 }
 
 void PtdDraggable::OnStartSwipe(UI::SwipeEventData ev) {
-    (void)ev;
     PtdObject& owner = *GetOwner();
-    if (!GetIsActive() || owner.GetIsInAction()) {
+    if (!GetIsActive() || owner.GetIsInAction() || owner.IsSwipeClaimed(ev)) {
         return;
     }
     IGameController& controller = *GetGameController();

@@ -22,7 +22,8 @@ public:
     // Sizes the touch area and listens to the object's swipes.
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
 
-    // A swipe that starts while the object is busy or this component is inactive is ignored to its end.
+    // A swipe that starts while the object is busy, this component is inactive or what the object sits in
+    // claims the swipe is ignored to its end.
     void OnStartSwipe(UI::SwipeEventData ev);
     virtual void OnSwiping(UI::SwipeEventData ev);
     virtual void OnEndSwipe(UI::SwipeEventData ev);

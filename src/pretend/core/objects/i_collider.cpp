@@ -1,5 +1,6 @@
 #include "pretend/core/objects/i_collider.hpp"
 
+#include "platform/core/node.hpp"
 #include "pretend/core/objects/i_component.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 
@@ -12,7 +13,10 @@ PtdObject* ColliderOwner(const ICollider* collider) {
 
 bool IsColliderActive(const ICollider& collider) {
     const auto* active = dynamic_cast<const IActiveComponent*>(&collider);
-    return active != nullptr && active->GetIsActive();
+    const PtdObject* owner = ColliderOwner(&collider);
+    // A hidden object, such as the closed drawer, takes nothing dropped where it would be.
+    return active != nullptr && active->GetIsActive() &&
+           (owner == nullptr || owner->GetNode().IsActiveInHierarchy());
 }
 
 bool OnCollideData::IsSticking() const {

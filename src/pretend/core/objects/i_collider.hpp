@@ -46,7 +46,8 @@ public:
 
 // The object of the component that is this collider, or null.
 PtdObject* ColliderOwner(const ICollider* collider);
-// A collider that is not an active component, or one that is switched off, takes no part.
+// A collider that is not an active component, one that is switched off, or one of a hidden object takes no
+// part.
 bool IsColliderActive(const ICollider& collider);
 
 } // namespace Vantor::Pretend

@@ -23,8 +23,9 @@ public:
     void OnStartGame() override {}
     void Reinit() override {}
     void OnLoaded() override {}
+    bool IsLeaving() const override;
 
-    // A component that goes before its object leaves the object's lists.
+    // Every holder forgets the component, in the step that frees it.
     void OnDestroy() override;
 
 private:

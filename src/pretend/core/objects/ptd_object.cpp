@@ -10,7 +10,6 @@
 #include "pretend/core/scene/i_game_controller.hpp"
 #include "util/game_object_ext.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +43,10 @@ void PtdObject::OnDestroy() {
     }
 }
 
+bool PtdObject::IsLeaving() const {
+    return IsDestroyed() || GetNode().IsBeingDestroyed();
+}
+
 void PtdObject::Setup() {
     m_objectId = GetNode().GetName();
     m_objectData = SaveObjectData(m_objectId);
@@ -63,11 +66,7 @@ void PtdObject::SetupComponents(platform::Node& node) {
         }
         comp->SetOwner(this);
         m_componentSystem.AddComponent(comp);
-        if (auto* updateable = dynamic_cast<IUpdateableComponent*>(comp);
-            updateable != nullptr && std::find(m_updateableComps.begin(), m_updateableComps.end(),
-                                               updateable) == m_updateableComps.end()) {
-            m_updateableComps.push_back(updateable);
-        }
+        m_updateableComps.Add(dynamic_cast<IUpdateableComponent*>(comp));
     }
 }
 
@@ -98,9 +97,7 @@ void PtdObject::InitObject(Core::ISceneStarter& sceneStarter, IGameController& c
         comp.SetComponentId(std::to_string(i));
         comp.InitComponent(sceneStarter, controller);
         controller.RetainComponent(comp);
-        if (auto* active = dynamic_cast<IActiveComponent*>(&comp)) {
-            m_activeComps.push_back(active);
-        }
+        m_activeComps.Add(dynamic_cast<IActiveComponent*>(&comp));
     }
 }
 
@@ -116,8 +113,8 @@ void PtdObject::OnLoad(const SaveObjectData& data) {
             TryAttachTo(parent, area ? area->m_area : nullptr);
         }
     }
-    for (IActiveComponent* active : m_activeComps) {
-        dynamic_cast<IComponent&>(*active).OnLoaded();
+    for (IComponent* comp : m_componentSystem.Components()) {
+        comp->OnLoaded();
     }
     int destroyed = 0;
     if (m_objectData.TryGetInt(SaveKeys::Destroyed, destroyed) && destroyed == 1) {
@@ -138,9 +135,7 @@ void PtdObject::OnStartGame() {
 }
 
 void PtdObject::UpdateObject(float dt) {
-    for (std::size_t i = 0; i < m_updateableComps.size(); ++i) {
-        m_updateableComps[i]->UpdateComponent(dt);
-    }
+    m_updateableComps.ForEach([dt](IUpdateableComponent& comp) { comp.UpdateComponent(dt); });
     m_tweener.Update(dt);
     if (m_gestures) {
         m_gestures->UpdateHandler(dt);
@@ -148,10 +143,7 @@ void PtdObject::UpdateObject(float dt) {
 }
 
 void PtdObject::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    // By index: a reaction may make a component forget itself.
-    for (std::size_t i = 0; i < m_activeComps.size(); ++i) {
-        m_activeComps[i]->OnReceiveEvent(ev, scope);
-    }
+    m_activeComps.ForEach([&ev, scope](IActiveComponent& comp) { comp.OnReceiveEvent(ev, scope); });
 }
 
 const SaveObjectData& PtdObject::OnSave() {
@@ -215,10 +207,29 @@ bool PtdObject::TryAttachTo(PtdObject* parent, platform::RectTransform* area, bo
     return true;
 }
 
+bool PtdObject::Encloses(const platform::Node* node) const {
+    return node != nullptr && (node == &GetNode() || node->IsDescendantOf(GetNode()));
+}
+
+void PtdObject::ForgetInComponents(PtdObject& gone) {
+    for (IComponent* comp : m_componentSystem.Components()) {
+        comp->ForgetObject(gone);
+    }
+}
+
+void PtdObject::ForgetInComponents(IComponent& gone) {
+    for (IComponent* comp : m_componentSystem.Components()) {
+        comp->ForgetComponent(gone);
+    }
+}
+
 void PtdObject::ForgetComponent(IComponent& comp) {
     m_componentSystem.RemoveComponent(&comp);
-    std::erase(m_updateableComps, dynamic_cast<IUpdateableComponent*>(&comp));
-    std::erase(m_activeComps, dynamic_cast<IActiveComponent*>(&comp));
+    m_updateableComps.Forget(comp);
+    m_activeComps.Forget(comp);
+    if (m_gameController != nullptr) {
+        m_gameController->ForgetComponent(comp);
+    }
 }
 
 } // namespace Vantor::Pretend

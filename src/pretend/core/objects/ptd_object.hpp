@@ -4,7 +4,9 @@
 #include "pretend/core/events/base_sender_ev.hpp"
 #include "pretend/core/events/event_scope.hpp"
 #include "pretend/core/objects/c_componentable.hpp"
+#include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/objects/i_component.hpp"
+#include "pretend/core/objects/i_swipe_claimer.hpp"
 #include "pretend/core/save/save_object_data.hpp"
 #include "tween/c_tween_chainer.hpp"
 #include "ui/gesture_handler.hpp"
@@ -28,7 +30,10 @@ class PtdObject final : public platform::Component {
 public:
     std::string_view TypeName() const override { return "PtdObject"; }
     void VisitFields(platform::FieldVisitor& v) override;
+    // The scene lets go of the object, in the step that frees it.
     void OnDestroy() override;
+    // Its node is marked for destruction or its destroy hook has run: it takes no further part.
+    bool IsLeaving() const;
 
     const std::string& GetObjectId() const { return m_objectId; }
     PtdObject* GetParent() const { return m_parent; }
@@ -42,6 +47,10 @@ public:
     const Generic::CComponentable<IComponent*>& GetComponentSystem() const { return m_componentSystem; }
     Tween::CTweenChainer& GetTweener() { return m_tweener; }
     UI::CGestureHandler* GetGestures() const { return m_gestures.get(); }
+    void SetSwipeClaimer(const ISwipeClaimer* claimer) { m_swipeClaimer = claimer; }
+    bool IsSwipeClaimed(const UI::SwipeEventData& ev) const {
+        return m_swipeClaimer != nullptr && m_swipeClaimer->ClaimsSwipe(ev);
+    }
     SaveObjectData& GetObjectData() { return m_objectData; }
     bool GetIsSaveable() const { return m_isSaveable; }
     void SetIsSaveable(bool saveable) { m_isSaveable = saveable; }
@@ -73,8 +82,13 @@ public:
     // area only the logical parent changes. True when done.
     bool TryAttachTo(PtdObject* parent, platform::RectTransform* area, bool keepWorld = true);
 
-    // A component that goes away before its object leaves every list of the object.
+    // A component being destroyed leaves every list of the object and of the scene.
     void ForgetComponent(IComponent& comp);
+    // The node is this object's own or lies below it: it goes when the object goes. False for null.
+    bool Encloses(const platform::Node* node) const;
+    // Another object or a component of another is being destroyed: this object's components let go of it.
+    void ForgetInComponents(PtdObject& gone);
+    void ForgetInComponents(IComponent& gone);
     // The controller is going away before this object.
     void ForgetGameController() { m_gameController = nullptr; }
 
@@ -93,9 +107,10 @@ private:
     Generic::CComponentable<IComponent*> m_componentSystem;
     Tween::CTweenChainer m_tweener{Tween::TweenerType::Simultaneous};
     std::unique_ptr<UI::CGestureHandler> m_gestures;
+    const ISwipeClaimer* m_swipeClaimer = nullptr;
     SaveObjectData m_objectData;
-    std::vector<IUpdateableComponent*> m_updateableComps;
-    std::vector<IActiveComponent*> m_activeComps;
+    HeldList<IUpdateableComponent> m_updateableComps;
+    HeldList<IActiveComponent> m_activeComps;
     IGameController* m_gameController = nullptr;
 };
 

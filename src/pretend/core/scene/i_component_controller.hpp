@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pretend/core/objects/i_part_holder.hpp"
+
 namespace Vantor::Pretend {
 
 class IComponent;
@@ -7,8 +9,8 @@ class PtdObject;
 
 // An interaction controller of the pretend scene: it keeps the components of the kinds it handles and
 // takes part in what happens to an object between picking it up and its settling. Every step does
-// nothing unless a controller needs it.
-class IComponentController {
+// nothing unless a controller needs it; what it keeps, it forgets as a part holder.
+class IComponentController : public IPartHolder {
 public:
     virtual ~IComponentController() = default;
 

@@ -4,8 +4,8 @@
 #include "pretend/core/objects/i_component.hpp"
 
 #include <optional>
-#include <span>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class RectTransform;
@@ -35,9 +35,15 @@ public:
     virtual void ToScene(std::string_view sceneId) = 0;
     // The registered object of that name (ignoring letter case), or null.
     virtual PtdObject* GetObjectById(std::string_view id) const = 0;
-    virtual std::span<IDataProvider* const> GetDataProviders() const = 0;
-    // A registered object whose node is being destroyed takes no further part.
+    // In registration order, those that are leaving left out.
+    virtual std::vector<IDataProvider*> GetDataProviders() const = 0;
+    // A registered object whose node is being destroyed: the scene and every interaction controller let
+    // go of it, in the step that frees it.
     virtual void ForgetObject(PtdObject& obj) = 0;
+    // Likewise for a component being destroyed.
+    virtual void ForgetComponent(IComponent& comp) = 0;
+    // True while the scene's ambient motion rests, after a long time without input.
+    virtual bool IsResting() const = 0;
 
     // The first answer of the data providers, in registration order, that provide T.
     template <class T> std::optional<T> GetProviderData(const SaveObjectData& componentData) const {

@@ -14,12 +14,13 @@
 #include "pretend/core/controllers/ptd_drawing_controller.hpp"
 #include "pretend/core/controllers/ptd_ground_controller.hpp"
 #include "pretend/core/controllers/ptd_layer_controller.hpp"
+#include "pretend/core/ground/i_gravityable.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/save/ptd_persister.hpp"
 #include "pretend/core/scene/ptd_system.hpp"
 #include "util/string_ext.hpp"
 
-#include <algorithm>
+#include <utility>
 
 namespace Vantor::Pretend {
 
@@ -40,11 +41,12 @@ void PtdGameController::OnPause(bool paused) {
 }
 
 void PtdGameController::OnDestroy() {
-    for (PtdObject* obj : m_objects) {
+    // The whole scene goes at once: every object, leaving or not, lets go of this controller.
+    for (PtdObject* obj : m_objects.All()) {
         obj->ForgetGameController();
     }
-    m_objects.clear();
-    m_saveableObjects.clear();
+    m_objects = {};
+    m_saveableObjects = {};
 }
 
 void PtdGameController::InitSceneController(Core::ISceneStarter& sceneStarter) {
@@ -83,9 +85,7 @@ void PtdGameController::InitObjects(Core::ISceneStarter& sceneStarter) {
         obj->OnAwakeGame();
         Register(*obj);
     }
-    for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        m_objects[i]->InitObject(sceneStarter, *this);
-    }
+    m_objects.ForEach([this, &sceneStarter](PtdObject& obj) { obj.InitObject(sceneStarter, *this); });
 }
 
 void PtdGameController::Register(PtdObject& obj) {
@@ -95,37 +95,48 @@ void PtdGameController::Register(PtdObject& obj) {
                                      " already exists");
         return;
     }
-    m_objects.push_back(&obj);
+    m_objects.Add(&obj);
     if (obj.GetIsSaveable()) {
-        m_saveableObjects.push_back(&obj);
+        m_saveableObjects.Add(&obj);
     }
 }
 
 void PtdGameController::StartGame() {
     Load();
-    for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        m_objects[i]->OnStartGame();
-    }
+    m_objects.ForEach([](PtdObject& obj) { obj.OnStartGame(); });
     for (const auto& controller : m_controllers) {
         controller->OnStartGame();
     }
 }
 
 void PtdGameController::Load() {
-    for (PtdObject* obj : m_saveableObjects) {
+    m_saveableObjects.ForEach([this](PtdObject& obj) {
         const SaveObjectData* stored =
-            m_persister != nullptr ? m_persister->GetObjectData(obj->GetObjectId()) : nullptr;
-        obj->OnLoad(stored != nullptr ? *stored : SaveObjectData(obj->GetObjectId()));
+            m_persister != nullptr ? m_persister->GetObjectData(obj.GetObjectId()) : nullptr;
+        obj.OnLoad(stored != nullptr ? *stored : SaveObjectData(obj.GetObjectId()));
+    });
+}
+
+void PtdGameController::UpdateRest(float dt) {
+    const UI::RestClock::Change change = m_rest.Update(GetRuntime()->GetInput(), dt);
+    if (change == UI::RestClock::Change::None) {
+        return;
     }
+    m_objects.ForEach([change](PtdObject& obj) {
+        if (change == UI::RestClock::Change::Rests) {
+            obj.GetTweener().Rest();
+        } else {
+            obj.GetTweener().Wake();
+        }
+    });
 }
 
 void PtdGameController::UpdateSceneController(float dt) {
+    UpdateRest(dt);
     for (const auto& controller : m_controllers) {
         controller->UpdateController(dt);
     }
-    for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        m_objects[i]->UpdateObject(dt);
-    }
+    m_objects.ForEach([dt](PtdObject& obj) { obj.UpdateObject(dt); });
     if (GetRuntime()->GetInput().GetKeyDown(platform::Key::S)) {
         Save();
     }
@@ -133,7 +144,7 @@ void PtdGameController::UpdateSceneController(float dt) {
 
 void PtdGameController::RetainComponent(IComponent& comp) {
     if (auto* provider = dynamic_cast<IDataProvider*>(&comp)) {
-        m_dataProviders.push_back(provider);
+        m_dataProviders.Add(provider);
     }
     for (const auto& controller : m_controllers) {
         controller->RetainComponent(comp);
@@ -171,14 +182,12 @@ void PtdGameController::BroadcastEvent(PtdObject& senderOwner, const BaseSenderE
         return;
     }
     ++m_deliveryDepth;
-    // By index: an object may be forgotten while the event travels.
-    for (std::size_t i = 0; i < m_objects.size(); ++i) {
-        PtdObject& obj = *m_objects[i];
+    m_objects.ForEach([&senderOwner, &ev](PtdObject& obj) {
         const EventScope scope = &obj == &senderOwner         ? EventScope::Internal
                                  : obj.IsSibling(senderOwner) ? EventScope::Sibling
                                                               : EventScope::Global;
         obj.OnReceiveEvent(ev, scope);
-    }
+    });
     --m_deliveryDepth;
     if (m_deliveryDepth == 0 && !m_pendingScene.empty()) {
         ToScene(std::exchange(m_pendingScene, {}));
@@ -197,33 +206,77 @@ void PtdGameController::ToScene(std::string_view sceneId) {
     for (const auto& controller : m_controllers) {
         controller->OnExitGame();
     }
-    if (const auto loaded = GetRuntime()->LoadScene(sceneId); !loaded) {
-        GetRuntime()->GetLog().Error(loaded.ErrorMessage());
-    }
+    static_cast<void>(GetRuntime()->LoadScene(sceneId)); // the runtime logs a scene that cannot load
+}
+
+std::vector<PtdObject*> PtdGameController::GetObjects() const {
+    return m_objects.Live();
 }
 
 PtdObject* PtdGameController::GetObjectById(std::string_view id) const {
-    const auto found = std::find_if(m_objects.begin(), m_objects.end(), [id](const PtdObject* obj) {
-        return StringExt::IsEqual(obj->GetObjectId(), id);
-    });
-    return found != m_objects.end() ? *found : nullptr;
+    for (PtdObject* obj : m_objects.Live()) {
+        if (StringExt::IsEqual(obj->GetObjectId(), id)) {
+            return obj;
+        }
+    }
+    return nullptr;
 }
 
 void PtdGameController::ForgetObject(PtdObject& obj) {
-    std::erase(m_objects, &obj);
-    std::erase(m_saveableObjects, &obj);
+    m_objects.Forget(&obj);
+    m_saveableObjects.Forget(&obj);
+    for (const auto& controller : m_controllers) {
+        controller->ForgetObject(obj);
+    }
+    // A logical child whose node lies elsewhere stays, free.
+    for (PtdObject* other : m_objects.All()) {
+        if (other->GetParent() == &obj) {
+            other->SetParent(nullptr);
+        }
+        other->ForgetInComponents(obj);
+    }
+}
+
+void PtdGameController::ForgetComponent(IComponent& comp) {
+    m_dataProviders.Forget(comp);
+    for (const auto& controller : m_controllers) {
+        controller->ForgetComponent(comp);
+    }
+    for (PtdObject* other : m_objects.All()) {
+        other->ForgetInComponents(comp);
+    }
+}
+
+bool PtdGameController::IsAnySaveableBusy() const {
+    const std::vector<PtdObject*> saveable = m_saveableObjects.Live();
+    return std::any_of(saveable.begin(), saveable.end(), [](const PtdObject* obj) {
+        const IGravityable* gravityable = obj->GetComponentSystem().GetComponent<IGravityable>();
+        return obj->GetIsInAction() || (gravityable != nullptr && gravityable->GetShouldFall());
+    });
+}
+
+void PtdGameController::SettleBeforeSave() {
+    // What is falling, gliding onto a spot or being swallowed is saved where it comes to rest, not in
+    // mid-air: the play runs on in fixed steps until nothing saveable is busy, for a few seconds at most.
+    for (int step = 0; step < kMaxSettleSteps && IsAnySaveableBusy(); ++step) {
+        for (const auto& controller : m_controllers) {
+            controller->UpdateController(kSettleStep);
+        }
+        m_objects.ForEach([](PtdObject& obj) { obj.UpdateObject(kSettleStep); });
+    }
 }
 
 void PtdGameController::Save() {
     if (m_persister == nullptr) {
         return;
     }
+    SettleBeforeSave();
     m_persister->ClearSaveables();
-    for (PtdObject* obj : m_saveableObjects) {
-        if (obj->GetIsSaveable()) {
-            m_persister->SetObjectData(obj->OnSave());
+    m_saveableObjects.ForEach([this](PtdObject& obj) {
+        if (obj.GetIsSaveable()) {
+            m_persister->SetObjectData(obj.OnSave());
         }
-    }
+    });
     m_persisters->SaveAll();
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/scene_controller.hpp"
 #include "platform/core/component.hpp"
+#include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/scene/i_component_controller.hpp"
 #include "pretend/core/scene/i_game_controller.hpp"
+#include "ui/rest_clock.hpp"
 
 #include <memory>
 #include <string>
@@ -32,6 +34,9 @@ public:
     // Deliveries nested deeper than this are refused: a scene whose components answer each other forever
     // would otherwise overflow the stack.
     static constexpr int kMaxDeliveryDepth = 32;
+    // Before a save the play runs on in steps of this length, at most this many (three seconds).
+    static constexpr float kSettleStep = 1.0f / 60.0f;
+    static constexpr int kMaxSettleSteps = 180;
 
     PtdGameController();
     ~PtdGameController() override;
@@ -54,13 +59,17 @@ public:
     void BroadcastEvent(PtdObject& senderOwner, const BaseSenderEv& ev) override;
     void ToScene(std::string_view sceneId) override;
     PtdObject* GetObjectById(std::string_view id) const override;
-    std::span<IDataProvider* const> GetDataProviders() const override { return m_dataProviders; }
+    std::vector<IDataProvider*> GetDataProviders() const override { return m_dataProviders.Live(); }
     void ForgetObject(PtdObject& obj) override;
+    void ForgetComponent(IComponent& comp) override;
+    bool IsResting() const override { return m_rest.IsResting(); }
 
-    // Writes the saveable objects into this scene's record, then every save file.
+    // Lets what is moving on its own come to rest, then writes the saveable objects into this scene's
+    // record, then every save file.
     void Save();
 
-    const std::vector<PtdObject*>& GetObjects() const { return m_objects; }
+    // The registered objects that are not leaving.
+    std::vector<PtdObject*> GetObjects() const;
     // The interaction controllers in update order: collision, ground, destruction, layer, drawing.
     const std::vector<std::unique_ptr<IComponentController>>& GetControllers() const { return m_controllers; }
     platform::RectTransform* GetLayerGroup() const { return m_layerGroup; }
@@ -71,16 +80,21 @@ private:
     void StartGame();
     void Load();
     void Register(PtdObject& obj);
+    bool IsAnySaveableBusy() const;
+    // Looping tweens come to rest when the rest clock says so, and play again on the next touch.
+    void UpdateRest(float dt);
+    void SettleBeforeSave();
 
     std::string m_screenId;
+    UI::RestClock m_rest;
     platform::Node* m_mainScreen = nullptr;
     platform::RectTransform* m_objectRoot = nullptr;
     platform::RectTransform* m_layerGroup = nullptr;
 
-    std::vector<PtdObject*> m_objects;
-    std::vector<PtdObject*> m_saveableObjects;
+    HeldList<PtdObject> m_objects;
+    HeldList<PtdObject> m_saveableObjects;
     std::vector<std::unique_ptr<IComponentController>> m_controllers;
-    std::vector<IDataProvider*> m_dataProviders;
+    HeldList<IDataProvider> m_dataProviders;
     PtdSystem* m_ptdSystem = nullptr;
     Serialization::GamePersisters* m_persisters = nullptr;
     PtdPersister* m_persister = nullptr;

@@ -1,0 +1,174 @@
+#include "drop_scene.hpp"
+#include "event_probe.hpp"
+#include "platform/core/node.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/ui/image.hpp"
+#include "pretend/core/drawing/ptd_canvas.hpp"
+#include "pretend/core/ground/ptd_gravityable.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/ptd_game_controller.hpp"
+#include "testing/scene_queries.hpp"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace Vantor::Pretend::Testing {
+namespace {
+
+constexpr std::string_view kMain = "Canvas/Main/";
+
+enum class Moment {
+    BetweenFrames,
+    // A probe on the node destroys it as it hears an event; a second probe behind it must not hear it.
+    InsideItsEvent,
+    // The hat was let go above the shelf and falls with its landing check pending.
+    WhileTheHatFalls,
+};
+
+struct DestroyCase {
+    const char* name;
+    const char* path; // below Canvas/Main
+    Moment moment;
+    // Where the hat let go above the shelf ends up, and after the save and the next visit; empty when
+    // the hat itself is gone.
+    const char* hatAt;
+    const char* hatAtNextVisit;
+};
+
+BaseReceiverEv Hears(std::string eventId) {
+    BaseReceiverEv filter;
+    filter.m_type = EventScope::Global;
+    filter.m_eventId = std::move(eventId);
+    filter.m_compareSenderType = ComparisonType::Contain;
+    return filter;
+}
+
+// A destroyed pretend node is forgotten by every controller and list, and the scene plays on: drag, drop,
+// fall and save, under the sanitizers.
+class Lifetime : public DropScene, public ::testing::WithParamInterface<DestroyCase> {
+protected:
+    Lifetime()
+        : DropScene(1.0f / 60.0f, [](PretendRig& rig) {
+              if (GetParam().moment != Moment::InsideItsEvent) {
+                  return;
+              }
+              platform::Node& doomed = rig.Node(std::string(kMain) + GetParam().path);
+              auto& destroyer = doomed.AddComponent<EventProbe>();
+              destroyer.m_label = "Destroyer";
+              destroyer.m_listenEvs = {Hears("ev_vanish")};
+              destroyer.m_destroys = &doomed;
+              auto& behind = doomed.AddComponent<EventProbe>();
+              behind.m_label = "Behind";
+              behind.m_listenEvs = {Hears("ev_vanish")};
+          }) {}
+
+    bool Exists(std::string_view path) {
+        return Rig().Runtime().GetActiveScene()->Find(std::string(kMain) + std::string(path)) != nullptr;
+    }
+    int Journaled(std::string_view line) {
+        return static_cast<int>(std::count(ProbeJournal().begin(), ProbeJournal().end(), line));
+    }
+};
+
+TEST_P(Lifetime, TheSceneForgetsADestroyedNodeAndPlaysOn) {
+    const DestroyCase& c = GetParam();
+    const platform::Vector2 aboveTheShelf = Centre("Shelf/Row") + platform::Vector2{0.0f, 250.0f};
+    platform::Node& doomed = Node(c.path);
+    if (c.moment == Moment::BetweenFrames) {
+        doomed.Destroy();
+        Step();
+    } else if (c.moment == Moment::InsideItsEvent) {
+        Rig().Controller().BroadcastEvent(Object("Layer/Cat"), BaseSenderEv("ev_vanish"));
+        EXPECT_EQ(Journaled("Destroyer got ev_vanish Global"), 1);
+        EXPECT_EQ(Journaled("Behind got ev_vanish Global"), 0) << "marked in the delivery, it hears no more";
+        Step();
+    }
+    if (c.moment != Moment::WhileTheHatFalls) {
+        ASSERT_FALSE(Exists(c.path));
+    }
+
+    Press(Centre("Layer/Hat"));
+    MoveTo(aboveTheShelf, 10);
+    Release();
+    if (c.moment == Moment::WhileTheHatFalls) {
+        Step(3);
+        doomed.Destroy();
+    }
+    Step(240);
+    if (*c.hatAt != '\0') {
+        EXPECT_TRUE(Exists(c.hatAt));
+    }
+
+    const platform::Vector2 cat = Centre("Layer/Cat");
+    Drag(cat, cat + platform::Vector2{0.0f, 400.0f});
+    Step(240);
+    EXPECT_TRUE(Exists("Layer/Cat"));
+    EXPECT_FALSE(Gravity("Layer/Cat").GetShouldFall()) << "the cat came to rest";
+    EXPECT_EQ(Rig().CountErrors(""), 0);
+
+    Rig().Controller().Save();
+    Reopen();
+    EXPECT_TRUE(Exists(c.hatAtNextVisit));
+    EXPECT_EQ(Rig().CountErrors(""), 0);
+}
+
+constexpr const char* kOnTheShelf = "Shelf/Row/Hat";
+constexpr const char* kInTheLayer = "Layer/Hat";
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, Lifetime,
+    ::testing::Values(
+        // A draggable, collider, gravityable, layerable sticker that is a landing candidate of every drop.
+        DestroyCase{"Duck", "Layer/Duck", Moment::BetweenFrames, kOnTheShelf, kOnTheShelf},
+        DestroyCase{"DuckInItsEvent", "Layer/Duck", Moment::InsideItsEvent, kOnTheShelf, kOnTheShelf},
+        DestroyCase{"DuckWhileTheHatFalls", "Layer/Duck", Moment::WhileTheHatFalls, kOnTheShelf, kOnTheShelf},
+        // The shelf's collider, also the data provider of what sticks on it, on a plain node below it.
+        DestroyCase{"ShelfRow", "Shelf/Row", Moment::BetweenFrames, kInTheLayer, kInTheLayer},
+        DestroyCase{"ShelfRowInItsEvent", "Shelf/Row", Moment::InsideItsEvent, kInTheLayer, kInTheLayer},
+        DestroyCase{"ShelfWhileTheHatFalls", "Shelf", Moment::WhileTheHatFalls, kInTheLayer, kInTheLayer},
+        // The ground: what falls is caught at the canvas bottom.
+        DestroyCase{"Floor", "Floor", Moment::BetweenFrames, kOnTheShelf, kOnTheShelf},
+        DestroyCase{"FloorInItsEvent", "Floor", Moment::InsideItsEvent, kOnTheShelf, kOnTheShelf},
+        // A drag-stay can and an attachable bone (a data provider too).
+        DestroyCase{"WateringCan", "Layer/WateringCan", Moment::BetweenFrames, kOnTheShelf, kOnTheShelf},
+        DestroyCase{"BoneInItsEvent", "Layer/Bone", Moment::InsideItsEvent, kOnTheShelf, kOnTheShelf},
+        // The falling hat itself, with its landing check and its fall pending: it is not saved, so the
+        // next visit shows it where the scene puts it.
+        DestroyCase{"HatWhileItFalls", "Layer/Hat", Moment::WhileTheHatFalls, "", kInTheLayer}),
+    [](const ::testing::TestParamInfo<DestroyCase>& param) { return param.param.name; });
+
+// The crayon draws on the chalkboard while it is dragged: the board, then the crayon, go mid-stroke.
+TEST(LifetimeDrawing, ACanvasAndAPenDestroyedMidStrokeAreForgotten) {
+    PretendRig rig;
+    rig.Load("Vanish");
+    PtdObject& crayon = rig.Object("Canvas/Main/CrayonRed");
+    const platform::Vector2 board = testsupport::ScreenCentre(rig.Node("Canvas/Main/Chalkboard/Surface"));
+    const platform::Vector2 small = testsupport::ScreenCentre(rig.Node("Canvas/Main/SmallBoard/Surface"));
+    const platform::Vector2 tipOffset =
+        crayon.GetRootTransform().GetPosition() -
+        rig.Node("Canvas/Main/CrayonRed/Tip").GetRectTransform().GetPosition();
+    const auto strokeOver = [&](platform::Vector2 centre) {
+        for (int frame = 0; frame < 10; ++frame) {
+            crayon.GetRootTransform().SetPosition(centre + tipOffset +
+                                                  platform::Vector2{static_cast<float>(frame) * 4.0f, 0.0f});
+            rig.Step();
+        }
+    };
+    rig.Controller().BeginComponentInteraction(crayon);
+    strokeOver(board);
+    rig.Node("Canvas/Main/Chalkboard/Surface").Destroy();
+    strokeOver(board);
+    strokeOver(small);
+    const auto& dots = rig.Node("Canvas/Main/SmallBoard/Surface").GetComponent<PtdCanvas>()->GetRenderers();
+    EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [](const platform::Image* dot) {
+        return dot->GetNode().IsActiveSelf();
+    })) << "the other board still takes dots";
+    crayon.GetNode().Destroy();
+    rig.Step(5);
+    rig.Controller().Save();
+    rig.Step(5);
+    EXPECT_EQ(rig.CountErrors(""), 0);
+}
+
+} // namespace
+} // namespace Vantor::Pretend::Testing
