@@ -96,6 +96,14 @@ platform::Image* ClonePool::Restore(const std::vector<std::string>& fields) {
     return &copy;
 }
 
+void ClonePool::ForgetUnder(const platform::Node& gone) {
+    const auto under = [&gone](const platform::Image* copy) {
+        return &copy->GetNode() == &gone || copy->GetNode().IsDescendantOf(gone);
+    };
+    std::erase_if(m_items, under);
+    std::erase_if(m_released, under);
+}
+
 void ClonePool::GiveBack(platform::Image& copy) {
     std::erase(m_released, &copy);
     copy.GetNode().SetActive(false);

@@ -36,6 +36,9 @@ public:
     // Hides a shown copy and gives it back.
     void GiveBack(platform::Image& copy);
 
+    // Copies on gone or below it leave the pool, shown or not: gone is being destroyed.
+    void ForgetUnder(const platform::Node& gone);
+
     const std::vector<platform::Image*>& GetShown() const { return m_released; }
 
     // A shown copy as saved fields: its sprite's name, its width, its height and its anchored position.

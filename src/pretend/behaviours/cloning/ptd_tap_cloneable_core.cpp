@@ -80,6 +80,15 @@ void PtdTapCloneableCore::ClonedOnTarget(platform::RectTransform& area, platform
     }
 }
 
+void PtdTapCloneableCore::ForgetObject(PtdObject& obj) {
+    m_pool.ForgetUnder(obj.GetNode());
+}
+
+void PtdTapCloneableCore::ForgetComponent(IComponent& comp) {
+    std::replace(m_tapCloneable.begin(), m_tapCloneable.end(), dynamic_cast<PtdTapCloneable*>(&comp),
+                 static_cast<PtdTapCloneable*>(nullptr));
+}
+
 std::string PtdTapCloneableCore::SaveKey() const {
     return std::string(SaveKeys::Clone) + GetComponentId();
 }

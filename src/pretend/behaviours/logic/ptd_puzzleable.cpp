@@ -1,5 +1,6 @@
 #include "pretend/behaviours/logic/ptd_puzzleable.hpp"
 
+#include "platform/core/component.hpp"
 #include "pretend/behaviours/logic/i_puzzle_solve_condition.hpp"
 
 #include <algorithm>
@@ -24,6 +25,11 @@ void PtdPuzzleable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
 
 void PtdPuzzleable::OnStartGame() {
     m_hasSolved = !m_puzzleConditions.empty() && AllSolved();
+}
+
+void PtdPuzzleable::ForgetComponent(IComponent& comp) {
+    std::erase(m_puzzleables, dynamic_cast<platform::Component*>(&comp));
+    std::erase(m_puzzleConditions, dynamic_cast<const IPuzzleSolveCondition*>(&comp));
 }
 
 bool PtdPuzzleable::AllSolved() const {

@@ -23,6 +23,8 @@ public:
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnStartGame() override;
     void UpdateComponent(float dt) override;
+    // A destroyed condition takes no further part.
+    void ForgetComponent(IComponent& comp) override;
 
 private:
     bool AllSolved() const;

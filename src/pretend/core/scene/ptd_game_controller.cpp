@@ -248,8 +248,8 @@ void PtdGameController::ForgetComponent(IComponent& comp) {
 }
 
 bool PtdGameController::IsAnySaveableBusy() const {
-    const std::vector<PtdObject*> saveable = m_saveableObjects.Live();
-    return std::any_of(saveable.begin(), saveable.end(), [](const PtdObject* obj) {
+    const std::vector<PtdObject*> saveables = m_saveableObjects.Live();
+    return std::any_of(saveables.begin(), saveables.end(), [](const PtdObject* obj) {
         const IGravityable* gravityable = obj->GetComponentSystem().GetComponent<IGravityable>();
         return obj->GetIsInAction() || (gravityable != nullptr && gravityable->GetShouldFall());
     });
