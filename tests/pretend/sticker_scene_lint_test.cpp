@@ -1,17 +1,23 @@
-// The shipped sticker scene as data: names, draw order, ground, and events that reach someone and end.
+// The shipped sticker scene as data: names, draw order, ground, targets a finger can hit, and events that
+// reach someone and end.
 #include "app/components.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input.hpp"
+#include "platform/ui/pointer_events.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/scene/ptd_game_controller.hpp"
+#include "testing/scene_queries.hpp"
 #include "testing/test_runtime.hpp"
 #include "util/string_ext.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -150,6 +156,43 @@ TEST_F(StickerRun, TheGroundReachesTheScreenBottomAcrossTheWholeWidth) {
     EXPECT_GE(ground.x + ground.width, runtime->GetScreenSize().x);
 }
 
+// The smallest side, in reference-screen pixels, of anything a child taps: about 8 mm on a phone.
+constexpr float kMinTarget = 130.0f;
+
+// Each node that hears touches, with the bounding box of the pictures that catch touches for it (its own
+// and those below it without a listener of their own), shown or hidden.
+void CollectTargets(const platform::Node& node, std::map<const platform::Node*, platform::Rect>& targets) {
+    const auto* image = node.GetComponent<platform::Image>();
+    const auto* listener = node.GetComponentInParent<platform::PointerEvents>();
+    if (image != nullptr && image->GetCatchesTouches() && listener != nullptr) {
+        const platform::Rect r = node.GetRectTransform().GetWorldBounds();
+        auto [it, fresh] = targets.try_emplace(&listener->GetNode(), r);
+        if (!fresh) {
+            platform::Rect& box = it->second;
+            const float right = std::max(box.x + box.width, r.x + r.width);
+            const float top = std::max(box.y + box.height, r.y + r.height);
+            box.x = std::min(box.x, r.x);
+            box.y = std::min(box.y, r.y);
+            box.width = right - box.x;
+            box.height = top - box.y;
+        }
+    }
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+        CollectTargets(node.GetChild(i), targets);
+    }
+}
+
+TEST_F(StickerRun, EveryTargetIsAFingerWideAndTall) {
+    ASSERT_EQ(runtime->GetScreenSize().x, 1080.0f) << "sizes are checked on the reference screen";
+    std::map<const platform::Node*, platform::Rect> targets;
+    CollectTargets(*runtime->GetActiveScene()->Find("Canvas"), targets);
+    ASSERT_GT(targets.size(), 20u);
+    for (const auto& [node, box] : targets) {
+        EXPECT_GE(box.width + 0.5f, kMinTarget) << node->GetPath();
+        EXPECT_GE(box.height + 0.5f, kMinTarget) << node->GetPath();
+    }
+}
+
 // Every report of the scene, sent once from the last object, settles within the delivery limit.
 TEST_F(StickerRun, NoReportIsAnsweredForever) {
     EventCatalogue catalogue;
@@ -160,6 +203,56 @@ TEST_F(StickerRun, NoReportIsAnsweredForever) {
         runtime.Step(1);
     }
     EXPECT_FALSE(runtime->GetLog().Contains("nested deeper")) << "an event answers itself";
+}
+
+// Each object of the scene destroyed in turn, with a few frames between: the rest plays on, hears every
+// report and saves, and nothing reads what went.
+TEST_F(StickerRun, ObjectsDestroyedOneByOneLeaveTheRestPlaying) {
+    std::vector<std::string> paths;
+    for (const PtdObject* obj : Controller().GetObjects()) {
+        if (obj->GetObjectId() != "Bridges") {
+            paths.push_back(obj->GetNode().GetPath());
+        }
+    }
+    for (const std::string& path : paths) {
+        if (platform::Node* node = runtime->GetActiveScene()->Find(path)) {
+            node->Destroy();
+            runtime.Step(3);
+        }
+    }
+    EventCatalogue catalogue;
+    catalogue.Walk(ReadScene());
+    PtdObject& bridges = *Controller().GetObjects().back();
+    ASSERT_EQ(Controller().GetObjects().size(), 1u);
+    for (const std::string& id : catalogue.sent) {
+        Controller().BroadcastEvent(bridges, BaseSenderEv(id));
+        runtime.Step(1);
+    }
+    Controller().Save();
+    EXPECT_FALSE(runtime->GetLog().HasErrors());
+}
+
+// A sticker dragged out of the tray still routes its swipes through the tray's cell; once the tray has
+// gone, a swipe on the sticker reaches nothing that went.
+TEST_F(StickerRun, ASwipeOnAStickerTakenFromATrayThatWentReachesNothingFreed) {
+    platform::Node& cat = *runtime->GetActiveScene()->Find("Canvas/Main/Drawer/StickerPanel/Tray/Cat");
+    const auto drag = [&](platform::Vector2 from, platform::Vector2 to) {
+        runtime->GetInput().PushTouchDown(0, from);
+        runtime.Step(1);
+        for (int i = 1; i <= 10; ++i) {
+            runtime->GetInput().PushTouchMove(
+                0, platform::Vector2::Lerp(from, to, static_cast<float>(i) / 10.0f));
+            runtime.Step(1);
+        }
+        runtime->GetInput().PushTouchUp(0, to);
+        runtime.Step(60);
+    };
+    drag(testsupport::ScreenCentre(cat), {540.0f, 1100.0f});
+    ASSERT_FALSE(cat.IsDescendantOf(*runtime->GetActiveScene()->Find("Canvas/Main/Drawer")));
+    runtime->GetActiveScene()->Find("Canvas/Main/Drawer/StickerPanel/Tray")->Destroy();
+    runtime.Step(1);
+    drag(testsupport::ScreenCentre(cat), {300.0f, 1100.0f});
+    EXPECT_FALSE(runtime->GetLog().HasErrors());
 }
 
 } // namespace

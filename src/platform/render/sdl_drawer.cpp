@@ -117,7 +117,6 @@ std::optional<Copy> AsCopy(const SDL_Vertex (&quad)[4], int width, int height) {
     if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) {
         return std::nullopt;
     }
-    // Named one by one: clang 14 lets no lambda capture a structured binding.
     const SDL_Vertex& bottomLeft = quad[0];
     const SDL_Vertex& topLeft = quad[1];
     const SDL_Vertex& topRight = quad[2];

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 namespace Vantor::Pretend {
 
 void PtdSequential::VisitFields(platform::FieldVisitor& v) {
