@@ -5,6 +5,7 @@
 #include "platform/media/audio.hpp"
 #include "platform/media/sprite.hpp"
 #include "platform/media/texture.hpp"
+#include "platform/scene/component_registry.hpp"
 #include "platform/scene/rect_layout.hpp"
 #include "platform/scene/resources.hpp"
 
@@ -53,34 +54,70 @@ private:
     const Resources* m_resources;
 };
 
-Json DumpNode(const Node& node, const Resources* resources) {
-    Json j = {{"name", node.GetName()}, {"active", node.IsActiveSelf()}};
-    RectLayout layout = RectLayout::From(node.GetRectTransform());
-    JsonFieldWriter rectWriter(j["rect"]);
-    layout.VisitFields(rectWriter);
+// Leaves out the members of `dumped` that are the same in `defaults`.
+void LeaveOutDefaults(Json& dumped, const Json& defaults) {
+    for (const auto& [key, value] : defaults.items()) {
+        if (auto it = dumped.find(key); it != dumped.end() && *it == value) {
+            dumped.erase(it);
+        }
+    }
+}
+
+Json DumpFields(Component& component, const Resources* resources) {
+    Json fields;
+    DumpWriter writer(fields, resources);
+    component.VisitFields(writer);
+    return fields;
+}
+
+Json DumpNode(const Node& node, const Resources* resources, const ComponentRegistry* defaults) {
+    Json j = {{"name", node.GetName()}};
+    if (defaults == nullptr || !node.IsActiveSelf()) {
+        j["active"] = node.IsActiveSelf();
+    }
+    Json rect;
+    JsonFieldWriter rectWriter(rect);
+    RectLayout::From(node.GetRectTransform()).VisitFields(rectWriter);
+    if (defaults != nullptr) {
+        Json fresh;
+        JsonFieldWriter freshWriter(fresh);
+        RectLayout{}.VisitFields(freshWriter);
+        LeaveOutDefaults(rect, fresh);
+    }
+    if (defaults == nullptr || !rect.empty()) {
+        j["rect"] = std::move(rect);
+    }
     Json components = Json::array();
     for (const auto& component : node.GetComponents().subspan(1)) {
         if (component->IsDestroyed()) {
             continue;
         }
+        Json fields = DumpFields(*component, resources);
+        if (std::unique_ptr<Component> fresh =
+                defaults != nullptr ? defaults->Create(component->TypeName()) : nullptr) {
+            LeaveOutDefaults(fields, DumpFields(*fresh, resources));
+        }
         Json c = {{"type", component->TypeName()}};
-        DumpWriter writer(c, resources);
-        component->VisitFields(writer);
+        c.update(fields);
         components.push_back(std::move(c));
     }
-    j["components"] = std::move(components);
+    if (defaults == nullptr || !components.empty()) {
+        j["components"] = std::move(components);
+    }
     Json children = Json::array();
     for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
-        children.push_back(DumpNode(node.GetChild(i), resources));
+        children.push_back(DumpNode(node.GetChild(i), resources, defaults));
     }
-    j["children"] = std::move(children);
+    if (defaults == nullptr || !children.empty()) {
+        j["children"] = std::move(children);
+    }
     return j;
 }
 
 } // namespace
 
-std::string DumpTree(const Node& node, const Resources* resources) {
-    return DumpNode(node, resources).dump(2);
+std::string DumpTree(const Node& node, const Resources* resources, const ComponentRegistry* defaults) {
+    return DumpNode(node, resources, defaults).dump(2);
 }
 
 } // namespace platform
