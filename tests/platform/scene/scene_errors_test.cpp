@@ -61,6 +61,8 @@ const BrokenScene kBroken[] = {
      "Gone"},
     {"instance named by a number", R"([{"instance": 3}])", "#0", "instance", "template name"},
     {"instance of a broken template", R"([{"instance": "Bad"}])", "#0", "instance", "templates/Bad.json"},
+    {"template that is an instance of itself", R"([{"instance": "Loop"}])", "#0", "instance",
+     "contains itself"},
     {"unknown field in an instance's component",
      R"([{"instance": "Card", "name": "C", "components": [{"type": "Probe", "m_cout": 1}]}])", "C",
      "Probe.m_cout", "unknown"},
@@ -96,6 +98,7 @@ TEST_P(SceneErrors, OneMessageNamesFileNodePathAndKeyAndNothingStarts) {
                  R"({"name": "Holder", "components": [{"type": "Probe", "m_target": {"node": ""}}]})");
     assets.Write("templates/Card.json", R"({"name": "Card", "components": [{"type": "Probe"}],
                                             "children": [{"name": "Face"}]})");
+    assets.Write("templates/Loop.json", R"({"instance": "Loop", "name": "Again"})");
     assets.Write("templates/Climber.json",
                  R"({"name": "Climber", "components": [{"type": "Probe", "m_target": {"node": ".."}}]})");
     std::filesystem::copy(testsupport::FixturePath("platform/assets/resources"), assets.Path() / "resources",
