@@ -5,11 +5,11 @@
 namespace app {
 
 FramePacer::Wait FramePacer::Next(Frame frame, float frameSeconds) {
-    if (frame == Frame::SwitchedScene) {
-        m_undrawn = 0.0f;
+    if (frame.switchedScene) {
+        m_unchanged = 0.0f;
         return {0.0f, false};
     }
-    m_undrawn = frame == Frame::Drew ? 0.0f : m_undrawn + std::max(frameSeconds, m_period);
+    m_unchanged = frame.drew || frame.touched ? 0.0f : m_unchanged + std::max(frameSeconds, m_period);
     if (IsIdle()) {
         return {kIdleStep, true};
     }

@@ -12,6 +12,7 @@
 #include "platform/io/folder_lock.hpp"
 #include "platform/render/screen_renderer.hpp"
 #include "platform/scene/runtime.hpp"
+#include "platform/ui/input.hpp"
 
 #include <chrono>
 #include <cstdlib>
@@ -142,8 +143,7 @@ int RunGame(const GameOptions& options) {
     runtime.SetFrameRenderer(renderer.get());
     runtime.AddSceneLoadedListener([&sceneSwitches](int) { ++sceneSwitches; });
 
-    if (auto loaded = runtime.LoadScene(options.scene); !loaded.Ok()) {
-        std::cerr << loaded.ErrorMessage() << '\n';
+    if (!runtime.LoadScene(options.scene).Ok()) { // the runtime's log has shown why
         return kExitBadScene;
     }
 
@@ -209,13 +209,9 @@ int RunGame(const GameOptions& options) {
         }
         const std::uint64_t drawn = renderer->GetDrawnFrames();
         runtime.Step(dt);
-        FramePacer::Frame frame = FramePacer::Frame::Unchanged;
-        if (sceneSwitches != pacedSwitches) {
-            pacedSwitches = sceneSwitches;
-            frame = FramePacer::Frame::SwitchedScene;
-        } else if (renderer->GetDrawnFrames() != drawn) {
-            frame = FramePacer::Frame::Drew;
-        }
+        const FramePacer::Frame frame{renderer->GetDrawnFrames() != drawn, runtime.GetInput().IsActive(),
+                                      sceneSwitches != pacedSwitches};
+        pacedSwitches = sceneSwitches;
         const FramePacer::Wait wait = pacer.Next(
             frame, std::chrono::duration<float>(std::chrono::steady_clock::now() - frameStart).count());
         if (wait.endsOnEvent) {

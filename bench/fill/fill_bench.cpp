@@ -28,7 +28,8 @@ void MemsetPicture(benchmark::State& state) {
     }
 }
 
-// Runs a fill once per iteration, timing each call itself so the counters compare like with like.
+// Runs a fill once per iteration, timing each call itself (the reported time) so the counters compare like
+// with like: the picture and the fill's buffers leave the cache first, as the baseline's buffer has.
 template <class MakeFill>
 void RunFill(benchmark::State& state, bool withFrame, TextureType style, MakeFill make) {
     platform::Texture picture = RingPicture(kSide, kSide, withFrame);
@@ -37,7 +38,11 @@ void RunFill(benchmark::State& state, bool withFrame, TextureType style, MakeFil
     double seconds = 0.0;
     int i = 0;
     for (auto _ : state) {
-        seconds += MeanSeconds([&](int) { fill.Fill(picture, seed.x, seed.y, kPaints[++i % 2], style); }, 1);
+        EvictCaches();
+        const double step =
+            MeanSeconds([&](int) { fill.Fill(picture, seed.x, seed.y, kPaints[++i % 2], style); }, 1);
+        state.SetIterationTime(step);
+        seconds += step;
         benchmark::DoNotOptimize(picture.GetRawData().data());
     }
     state.counters["x_memset"] =
@@ -108,14 +113,14 @@ void ReferenceSolidWholePicture(benchmark::State& state) {
 }
 
 BENCHMARK(MemsetPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(SolidWholePicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(SolidTenth)->Unit(benchmark::kMillisecond);
-BENCHMARK(PencilWholePicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(GlitterWholePicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(PaintedRuleSolidWholePicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(PaintedRuleSolidTenth)->Unit(benchmark::kMillisecond);
-BENCHMARK(PaintedRulePencilWholePicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(PaintedRuleGlitterWholePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolidWholePicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SolidTenth)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PencilWholePicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GlitterWholePicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedRuleSolidWholePicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedRuleSolidTenth)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedRulePencilWholePicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintedRuleGlitterWholePicture)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReferenceSolidWholePicture)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,6 @@
-// The software renderer on a full portrait frame, against one full-screen texture copy in the same run.
+// The software renderer on a full portrait frame of rotated images, against one full-screen texture copy in
+// the same run (x_copy).
+#include "full_screen_copy.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
@@ -9,25 +11,20 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/mask.hpp"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace platform;
+using Mirabeck::Coloring::Bench::SoftwareScreen;
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
+constexpr int kWidth = SoftwareScreen::kWidth;
+constexpr int kHeight = SoftwareScreen::kHeight;
 
 struct Surface {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SoftwareScreen screen;
     Log log;
-    SdlDrawer drawer{renderer, log, GraphicsCalls::System()};
-    ~Surface() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+    SdlDrawer drawer{screen.renderer, log, GraphicsCalls::System()};
 };
 
 std::shared_ptr<Sprite> SpriteOf(int w, int h) {
@@ -75,11 +72,18 @@ void DrawFrame(benchmark::State& state, bool tinted) {
     const auto scene = Scene(tinted);
     Node* roots[] = {scene.get()};
     DrawList list;
+    double seconds = 0.0;
     for (auto _ : state) {
-        BuildDrawList(roots, surface.drawer, list);
-        surface.drawer.Draw(list, kHeight, Color::White());
-        benchmark::DoNotOptimize(surface.surface->pixels);
+        seconds += Mirabeck::Coloring::Bench::MeanSeconds(
+            [&](int) {
+                BuildDrawList(roots, surface.drawer, list);
+                surface.drawer.Draw(list, kHeight, Color::White());
+                benchmark::DoNotOptimize(surface.screen.surface->pixels);
+            },
+            1);
     }
+    state.counters["x_copy"] = seconds / static_cast<double>(state.iterations()) /
+                               Mirabeck::Coloring::Bench::FullScreenCopySeconds();
 }
 
 void BM_Frame100ImagesUntinted(benchmark::State& state) {
@@ -90,16 +94,10 @@ void BM_Frame100ImagesTinted(benchmark::State& state) {
 }
 
 void BM_BaselineFullScreenCopy(benchmark::State& state) {
-    Surface surface;
-    SDL_Texture* texture = SDL_CreateTexture(surface.renderer, SDL_PIXELFORMAT_ABGR8888,
-                                             SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
-    const Texture pixels(kWidth, kHeight);
-    SDL_UpdateTexture(texture, nullptr, pixels.GetRawData().data(), kWidth * 4);
+    SoftwareScreen screen;
     for (auto _ : state) {
-        SDL_RenderCopy(surface.renderer, texture, nullptr, nullptr);
-        benchmark::DoNotOptimize(surface.surface->pixels);
+        screen.CopyFullScreen();
     }
-    SDL_DestroyTexture(texture);
 }
 
 } // namespace

@@ -103,12 +103,16 @@ void MemsetPicture(benchmark::State& state) {
     }
 }
 
-// Times each step itself, so that the counter compares like with like.
+// Times each step itself (the reported time), so that the counter compares like with like: what the step
+// works on leaves the cache first, as the baseline's buffer has.
 template <class Step> void Run(benchmark::State& state, Step step) {
     double seconds = 0.0;
     int i = 0;
     for (auto _ : state) {
-        seconds += MeanSeconds([&](int) { step(++i); }, 1);
+        EvictCaches();
+        const double stepSeconds = MeanSeconds([&](int) { step(++i); }, 1);
+        state.SetIterationTime(stepSeconds);
+        seconds += stepSeconds;
     }
     state.counters["x_memset"] =
         seconds / static_cast<double>(state.iterations()) / MemsetSeconds(PictureBytes());
@@ -152,12 +156,12 @@ void LeavePicture(benchmark::State& state) {
 }
 
 BENCHMARK(MemsetPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(TapLargestArea)->Unit(benchmark::kMillisecond);
-BENCHMARK(TapLargestAreaAndDrawTheFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawFrameWithoutTap)->Unit(benchmark::kMillisecond);
-BENCHMARK(TapFaceAndUploadTheChangedRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(TapFaceAndUploadTheWholePicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(LeavePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(TapLargestArea)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TapLargestAreaAndDrawTheFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFrameWithoutTap)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TapFaceAndUploadTheChangedRows)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TapFaceAndUploadTheWholePicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LeavePicture)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Mirabeck::Coloring::Bench

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 namespace Mirabeck::Coloring {
 namespace {
@@ -105,6 +106,23 @@ std::optional<platform::Texture> ColoringSaveTexture::LoadSavedTexture(std::stri
     return std::nullopt;
 }
 
+bool ColoringSaveTexture::IsThumbnailBehind(std::string_view gameIndex, std::string_view level) const {
+    if (m_unsaved.Find(UnsavedPictures::Key(gameIndex, level)) != nullptr ||
+        !IsExist(gameIndex, level, kArtworkPrefix)) {
+        return false;
+    }
+    const auto folder = m_files.GetPersistentDataPath();
+    std::error_code error;
+    const auto thumbnail =
+        std::filesystem::last_write_time(folder / FileName(kThumbnailPrefix, gameIndex, level), error);
+    if (error) {
+        return true;
+    }
+    const auto artwork =
+        std::filesystem::last_write_time(folder / FileName(kArtworkPrefix, gameIndex, level), error);
+    return !error && thumbnail < artwork;
+}
+
 std::optional<platform::Texture> ColoringSaveTexture::RebuildThumbnail(std::string_view gameIndex,
                                                                        std::string_view level,
                                                                        platform::ImageSize artworkSize) {
@@ -174,12 +192,11 @@ platform::Result<void> ColoringSaveTexture::WritePng(const platform::Texture& te
         return platform::Error{"kept " + platform::Quoted(fileName) + " unwritten: it could not be read"};
     }
     auto encoded = platform::EncodePng(texture, kPngOptions);
-    platform::Result<void> written =
-        encoded ? m_files.WriteAllBytes(fileName, encoded.Value()) : platform::Error{encoded.ErrorMessage()};
-    if (!written) {
-        m_log.Error("could not save " + fileName + ": " + written.ErrorMessage());
+    if (!encoded) {
+        m_log.Error("could not save " + fileName + ": " + encoded.ErrorMessage());
+        return platform::Error{encoded.ErrorMessage()};
     }
-    return written;
+    return m_files.WriteAllBytes(fileName, encoded.Value()); // the files service tells a failed write
 }
 
 std::string ColoringSaveTexture::FreeAsideName(const std::string& fileName) const {

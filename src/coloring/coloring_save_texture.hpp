@@ -34,9 +34,9 @@ public:
 
     ColoringSaveTexture(platform::Files& files, platform::Log& log, UnsavedPictures& unsaved);
 
-    // Writes the artwork, then its thumbnail. A failed write is logged and returned; the file it would
-    // have replaced stays as it was, and the picture is kept with the unsaved ones. Once a save succeeds,
-    // the unsaved pictures are written too.
+    // Writes the artwork, then its thumbnail. A failed write is returned (the files service tells it); the
+    // file it would have replaced stays as it was, and the picture is kept with the unsaved ones. Once a save
+    // succeeds, the unsaved pictures are written too.
     platform::Result<void> SaveTextureToFile(const platform::Texture& texture, std::string_view gameIndex,
                                              std::string_view level);
     // Reads and decodes the file; a missing or undecodable file is an Error.
@@ -49,6 +49,9 @@ public:
     // recovered. One that cannot be read at all is logged once, left where it is and never written over.
     std::optional<platform::Texture> LoadSavedTexture(std::string_view gameIndex, std::string_view level,
                                                       std::string_view filePrefix, platform::ImageSize size);
+    // Whether the saved artwork has no thumbnail or one older than itself (a kill between the two writes),
+    // while the run holds no unsaved picture of it.
+    bool IsThumbnailBehind(std::string_view gameIndex, std::string_view level) const;
     // A new thumbnail from the saved artwork, when that is intact at `artworkSize`; written and returned.
     std::optional<platform::Texture> RebuildThumbnail(std::string_view gameIndex, std::string_view level,
                                                       platform::ImageSize artworkSize);

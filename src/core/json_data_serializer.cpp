@@ -45,13 +45,12 @@ platform::Result<void> JsonDataSerializer::SaveRecord(platform::FieldVisitor::Re
                                " unwritten: it could not be read or kept aside"};
     }
     platform::Result<std::string> text = platform::ToJson(record);
-    platform::Result<void> written = text ? m_files.WriteAllText(path, text.Value())
-                                          : platform::Result<void>(platform::Error{text.ErrorMessage()});
-    if (!written) {
+    if (!text) {
         m_log.Error("Could not write save file " + platform::Quoted(FullPath(path).string()) + ": " +
-                    written.ErrorMessage());
+                    text.ErrorMessage());
+        return platform::Error{text.ErrorMessage()};
     }
-    return written;
+    return m_files.WriteAllText(path, text.Value()); // the files service tells a failed write
 }
 
 bool JsonDataSerializer::LoadRecord(platform::FieldVisitor::RecordRef& record,

@@ -62,6 +62,11 @@ public:
         nodes.push_back(std::move(lerpData));
         Play(std::move(nodes), loopData);
     }
+    void SetEndAtRest(bool rest) {
+        if (m_lerper) {
+            m_lerper->SetEndAtRest(rest);
+        }
+    }
     void Pause() { m_isPaused = true; }
     void Resume() { m_isPaused = false; }
     // The element keeps its last applied values.

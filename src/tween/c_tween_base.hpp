@@ -24,6 +24,7 @@ public:
     void Setup() override {}
     void Stop() override { m_tween.Stop(); }
     void FastForward() override { m_tween.FastForward(); }
+    void SetEndAtRest(bool rest) override { m_tween.SetEndAtRest(rest); }
     // Calls the callback on every update that finds the tween finished.
     bool UpdateTween(float dt) override {
         if (m_tween.UpdateTween(dt)) {

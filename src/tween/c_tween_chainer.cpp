@@ -123,4 +123,29 @@ std::vector<ITween*> CTweenChainer::GetExistingTweens(std::string_view id) const
     return matching;
 }
 
+void CTweenChainer::Rest() {
+    for (const TweenPtr& tween : m_tweens) {
+        if (tween->IsPlaying()) {
+            tween->SetEndAtRest(true);
+            m_rested.push_back(tween->GetTweenId());
+        }
+    }
+}
+
+void CTweenChainer::Wake() {
+    std::vector<std::string> ended;
+    for (const std::string& id : m_rested) {
+        for (ITween* tween : GetExistingTweens(id)) {
+            tween->SetEndAtRest(false);
+            if (!tween->IsPlaying()) {
+                ended.push_back(id);
+            }
+        }
+    }
+    m_rested.clear();
+    if (!ended.empty()) {
+        PlayExistingTween(ended);
+    }
+}
+
 } // namespace Vantor::Tween

@@ -67,9 +67,15 @@ public:
 
     const TweenPlayer& GetPlayer() const { return m_tweener; }
 
+    // Every registered tween playing now comes to rest at the end of its current loop.
+    void Rest();
+    // What Rest stopped plays again; what is still on its way to rest loops on.
+    void Wake();
+
 private:
     TweenPlayer m_tweener;
     std::vector<TweenPtr> m_tweens;
+    std::vector<std::string> m_rested;
 };
 
 } // namespace Vantor::Tween

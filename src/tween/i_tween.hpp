@@ -20,6 +20,9 @@ public:
     virtual void FastForward() = 0;
     // True while still playing.
     virtual bool UpdateTween(float dt) = 0;
+    // With rest, a loop ends the next time it is back where it started (a restarting loop at its end),
+    // so it stops on a calm frame; without, it loops on. Tweens that cannot rest ignore it.
+    virtual void SetEndAtRest(bool rest) { (void)rest; }
 };
 
 } // namespace Vantor::Tween

@@ -36,6 +36,11 @@ public:
         }
     }
     bool UpdateTween(float dt) override { return m_tween != nullptr && m_tween->UpdateTween(dt); }
+    void SetEndAtRest(bool rest) override {
+        if (m_tween != nullptr) {
+            m_tween->SetEndAtRest(rest);
+        }
+    }
 
     TweenCommonData& GetTweenData() { return m_tweenData; }
     TargetType GetType() const { return m_type; }

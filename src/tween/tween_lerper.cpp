@@ -39,7 +39,9 @@ bool TweenLerper::ShouldLoop() {
     if (next >= 0 && next < count) {
         return true;
     }
-    if (m_curLoop == 0) {
+    // A yo-yo is back at its start after a pass the other way.
+    const bool atRest = m_endAtRest && (m_loopData.m_loopType != Loop::Yoyo || m_delta < 0);
+    if (m_curLoop == 0 || atRest) {
         m_target.SetCurIdx(MathExtensions::Clamp(next, 0, count - 1));
         return false;
     }

@@ -26,6 +26,7 @@ public:
     void Reset();
     // Exchanges start and end of every node.
     void Swap();
+    void SetEndAtRest(bool rest) { m_endAtRest = rest; }
 
 private:
     ITweenTargetData& m_target;
@@ -33,6 +34,7 @@ private:
     LoopData m_loopData;
     int m_curLoop = 0;
     int m_delta = 1;
+    bool m_endAtRest = false;
 };
 
 } // namespace Vantor::Tween

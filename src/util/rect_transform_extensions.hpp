@@ -93,6 +93,10 @@ Vector2 AnchoredPosFromRoot(const RectTransform& rt, Vector2 anchorMultiplier, V
 bool IsOutOfHeight(const RectTransform& rt, Vector2 offsetPos);
 // rt, centred at its anchored x summed up to the root, reaches past the canvas's left or right half-width.
 bool IsOutOfWidth(const RectTransform& rt);
+// The share of rt's area inside the canvas, 0 to 1 (1 for a rectangle without area inside it).
+float ShareOnScreen(const RectTransform& rt);
+// Moves rt the least way that puts it wholly inside the canvas (centred on an axis it is too large for).
+void MoveOntoScreen(RectTransform& rt);
 // The scaler on the root; failing that, when asked, the first one below it. Null when there is none.
 platform::CanvasScaler* GetRootCanvasScaler(const RectTransform& rt, bool shouldFindInChildren = false);
 RectTransform* GetRootCanvasScalerRectTransform(const RectTransform& rt, bool shouldFindInChildren = false);

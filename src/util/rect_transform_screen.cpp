@@ -5,6 +5,7 @@
 #include "platform/ui/screen.hpp"
 #include "util/rect_transform_extensions.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vantor::RectTransformExtensions {
@@ -61,6 +62,40 @@ bool IsOutOfWidth(const RectTransform& rt) {
     const float x = X(rt) + OffsetToRoot(rt).x;
     const float width = Width(rt);
     return std::fabs(x) + width > CenterRootPoint(rt).x + width / 2.0f;
+}
+
+namespace {
+
+// The centre of rt summed up to the root, in canvas units from the canvas centre.
+Vector2 CentreFromRoot(const RectTransform& rt) {
+    return Pos(rt) + OffsetToRoot(rt);
+}
+
+float Overlap(float centre, float size, float half) {
+    return std::max(0.0f, std::min(centre + size / 2.0f, half) - std::max(centre - size / 2.0f, -half));
+}
+
+float Inside(float centre, float size, float half) {
+    return size >= 2.0f * half ? 0.0f : std::clamp(centre, -half + size / 2.0f, half - size / 2.0f);
+}
+
+} // namespace
+
+float ShareOnScreen(const RectTransform& rt) {
+    const Vector2 centre = CentreFromRoot(rt);
+    const Vector2 half = CenterRootPoint(rt);
+    const float width = Width(rt);
+    const float height = Height(rt);
+    if (width <= 0.0f || height <= 0.0f) {
+        return 1.0f;
+    }
+    return Overlap(centre.x, width, half.x) * Overlap(centre.y, height, half.y) / (width * height);
+}
+
+void MoveOntoScreen(RectTransform& rt) {
+    const Vector2 centre = CentreFromRoot(rt);
+    const Vector2 half = CenterRootPoint(rt);
+    AddPos(rt, Vector2{Inside(centre.x, Width(rt), half.x), Inside(centre.y, Height(rt), half.y)} - centre);
 }
 
 platform::CanvasScaler* GetRootCanvasScaler(const RectTransform& rt, bool shouldFindInChildren) {

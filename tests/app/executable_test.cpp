@@ -1,6 +1,7 @@
 #include "testing/game_process.hpp"
 #include "testing/test_runtime.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -46,6 +47,16 @@ TEST(Executable, ASecondCopyOnADataFolderInUseIsRefusedAndACopyKilledBlocksNothi
         << run.output;
     EXPECT_NE(run.output.find("first plays on"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("after the kill: 0"), std::string::npos) << run.output;
+}
+
+// The runtime logs a scene that cannot load; nobody says it again.
+TEST(Executable, ASceneThatCannotLoadIsOneLine) {
+    testsupport::TempDir dir;
+    for (const char* scene : {"Missing", "Broken"}) {
+        const testsupport::GameRun run = RunGame(std::string("--frames 1 --scene ") + scene, dir);
+        EXPECT_EQ(run.exitCode, 3) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
 }
 
 struct ExitCase {

@@ -172,8 +172,9 @@ TEST_F(SavedArtwork, ThumbnailIsRebuiltFromAnIntactArtworkOnly) {
 
 TEST_F(SavedArtwork, FailedWriteKeepsTheOldFilesAndIsLogged) {
     std::filesystem::create_directory(m_dir.Path() / "texture0_9.png");
+    m_files.SetLog(&m_log);
     EXPECT_FALSE(m_saver.SaveTextureToFile(RandomPicture(8, 8, 5), "0", "9"));
-    EXPECT_TRUE(m_log.Contains("texture0_9.png"));
+    EXPECT_TRUE(m_log.Contains("Is a directory"));
     EXPECT_FALSE(m_files.Exists("thumb0_9.png"));
 }
 

@@ -15,6 +15,8 @@
 #include "platform/ui/text.hpp"
 #include "pretend/core/save/ptd_persister.hpp"
 
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -166,6 +168,48 @@ TEST_F(LevelSelectTest, ADamagedThumbnailIsRebuiltFromTheSavedPicture) {
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->GetPixel(100, 100), (platform::Color{1, 0, 0, 1}));
 }
+
+// A kill between the picture and its thumbnail leaves the old thumbnail; a thumbnail may also go missing.
+class LevelSelectThumbnailTest : public LevelSelectTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LevelSelectThumbnailTest, AMissingOrOlderThumbnailIsMadeAgainFromThePicture) {
+    const platform::Texture& lineArt = *Progress().GetGameLevelSprite("0")->texture;
+    platform::Texture red(lineArt.GetWidth(), lineArt.GetHeight());
+    for (int y = 0; y < red.GetHeight(); ++y) {
+        for (int x = 0; x < red.GetWidth(); ++x) {
+            red.SetPixel(x, y, {1, 0, 0, 1});
+        }
+    }
+    ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog(),
+                              Progress().GetUnsavedPictures());
+    ASSERT_TRUE(saver.SaveTextureToFile(red, "0", "0").Ok());
+    const std::filesystem::path thumbnail = rig.DataDir() / "thumb0_0.png";
+    if (GetParam()) {
+        platform::Texture blue(210, 210);
+        for (int y = 0; y < 210; ++y) {
+            for (int x = 0; x < 210; ++x) {
+                blue.SetPixel(x, y, {0, 0, 1, 1});
+            }
+        }
+        ASSERT_TRUE(saver.ResizeAndSave(blue, "0", "0", 210, 210).Ok());
+        std::filesystem::last_write_time(thumbnail,
+                                         std::filesystem::last_write_time(rig.DataDir() / "texture0_0.png") -
+                                             std::chrono::minutes(1));
+    } else {
+        std::filesystem::remove(thumbnail);
+    }
+    Open(24, 0);
+
+    EXPECT_EQ(SlotImage("Page1/Slot1").GetSprite()->texture->GetPixel(100, 100),
+              (platform::Color{1, 0, 0, 1}));
+    auto written = saver.LoadSavedTexture("0", "0", ColoringSaveTexture::kThumbnailPrefix, {210, 210});
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->GetPixel(100, 100), (platform::Color{1, 0, 0, 1}));
+    EXPECT_FALSE(rig.Runtime().GetLog().HasErrors());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thumbnails, LevelSelectThumbnailTest, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "Older" : "Missing"; });
 
 TEST_F(LevelSelectTest, StartingForgetsTheStickerBackgroundOnly) {
     Vantor::Pretend::PtdPersister& ptd = *rig.Persisters().GetPersister<Vantor::Pretend::PtdPersister>();

@@ -128,7 +128,7 @@ TEST_F(RatePromptTest, OkOpensTheStorePageOnlyOnceAGrownUpHoldsBothSpots) {
     Rate().Show(false);
     Press("ok");
     EXPECT_FALSE(Rate().IsShowing());
-    EXPECT_TRUE(Record().GetStopRateGame());
+    EXPECT_FALSE(Record().GetStopRateGame()) << "not answered before the page opens";
     ASSERT_TRUE(Gate().IsOpen());
     EXPECT_TRUE(opened.empty()) << "nothing leaves the game before the check";
 
@@ -141,6 +141,18 @@ TEST_F(RatePromptTest, OkOpensTheStorePageOnlyOnceAGrownUpHoldsBothSpots) {
     Hold({"GrownUpCheck/View/Touch/SpotLeft", "GrownUpCheck/View/Touch/SpotRight"}, 2.2f);
     EXPECT_EQ(opened, std::vector<std::string>{"https://mirabeck.example/rate"});
     EXPECT_FALSE(Gate().IsOpen());
+    EXPECT_TRUE(Record().GetStopRateGame());
+}
+
+TEST_F(RatePromptTest, RateThenGivingUpTheCheckLeavesThePromptToComeBack) {
+    Rate().Show(false);
+    Press("ok");
+    rig.Tap("GrownUpCheck/View/Close");
+    EXPECT_FALSE(Gate().IsOpen());
+    EXPECT_FALSE(Record().GetStopRateGame());
+    EXPECT_TRUE(opened.empty());
+    Rate().Show(false);
+    EXPECT_TRUE(Rate().IsShowing());
 }
 
 TEST_F(RatePromptTest, RandomTappingNeverPassesTheCheck) {

@@ -9,6 +9,7 @@
 #include "platform/scene/runtime.hpp"
 #include "platform/scene/scene.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -157,6 +158,14 @@ TEST(MenuSceneTest, ARunStartsWithTheSavedVolumesAndIndicatorsToMatch) {
     EXPECT_TRUE(rig.Find("MusicToggle/MusicOff").IsActiveSelf());
     EXPECT_FALSE(rig.Find("MusicToggle").Find("MusicOn")->IsActiveSelf());
     EXPECT_FALSE(rig.Find("SoundToggle").Find("SoundOff")->IsActiveSelf());
+
+    // The music's volume of 0 is the music's alone: an effect plays at the effects' volume.
+    rig.Sfx().PlaySound("pop");
+    const auto& sources = rig.Sfx().GetSources();
+    const auto pop = std::find_if(sources.begin(), sources.end(),
+                                  [](const Vantor::Audio::CSound* s) { return s->GetAudioName() == "pop"; });
+    ASSERT_NE(pop, sources.end());
+    EXPECT_EQ((*pop)->GetVolume(), 0.5f);
 }
 
 } // namespace

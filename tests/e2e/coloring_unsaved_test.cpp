@@ -1,5 +1,6 @@
 #include "coloring/game/coloring_object.hpp"
 #include "coloring_fixture.hpp"
+#include "platform/core/log.hpp"
 #include "platform/io/files.hpp"
 #include "platform/media/png.hpp"
 #include "platform/media/sprite.hpp"
@@ -94,6 +95,17 @@ TEST_F(UnwritableFolderTest, ThePictureStaysForTheRunWithASignAndIsSavedOnceTheF
     ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
     EXPECT_EQ(saved.Value().GetPixel(1000, 900), filled);
     EXPECT_TRUE(fs::exists(Data() / "thumb0_0.png"));
+
+    // Every save of every file failed, for one reason: that is one line, and one more when it works again.
+    std::vector<std::string> told;
+    for (const platform::LogEntry& entry : run.Get().GetLog().Entries()) {
+        if (entry.level != platform::LogLevel::Info) {
+            told.push_back(entry.text);
+        }
+    }
+    ASSERT_EQ(told.size(), 2u) << told.front();
+    EXPECT_NE(told[0].find("cannot save in"), std::string::npos) << told[0];
+    EXPECT_NE(told[1].find("works again"), std::string::npos) << told[1];
 }
 
 } // namespace

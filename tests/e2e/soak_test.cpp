@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,21 @@ using platform::Vector2;
 
 constexpr float kDt = 1.0f / 60.0f;
 
-// Steps of the soak: MIRABECK_SOAK_STEPS, else 2,000 (a long run: MIRABECK_SOAK_STEPS=100000).
+// Steps of the soak for each seed: MIRABECK_SOAK_STEPS, else 600 (a long run: MIRABECK_SOAK_STEPS=100000).
 int SoakSteps() {
     const char* steps = std::getenv("MIRABECK_SOAK_STEPS");
-    return steps != nullptr && std::atoi(steps) > 0 ? std::atoi(steps) : 2000;
+    return steps != nullptr && std::atoi(steps) > 0 ? std::atoi(steps) : 600;
+}
+
+// The seeds of the soak, one run each: MIRABECK_SOAK_SEEDS ("21 22 23", the default), each different input.
+std::vector<std::uint64_t> SoakSeeds() {
+    const char* listed = std::getenv("MIRABECK_SOAK_SEEDS");
+    std::istringstream words(listed != nullptr ? listed : "21 22 23");
+    std::vector<std::uint64_t> seeds;
+    for (std::uint64_t seed = 0; words >> seed;) {
+        seeds.push_back(seed);
+    }
+    return seeds.empty() ? std::vector<std::uint64_t>{21} : seeds;
 }
 
 // Active nodes that show something, the scene's buttons among them, below root.
@@ -169,6 +181,12 @@ enum SoakExit { kSoakClean = 0, kSoakLoggedAnError = 1, kSoakStayedInFewScenes =
             }
         }
         runtime.SetPaused(true);
+        std::string reached;
+        for (const std::string& scene : scenes) {
+            reached += (reached.empty() ? "" : ", ") + scene;
+        }
+        std::printf("seed %llu reached %s\n", static_cast<unsigned long long>(seed), reached.c_str());
+        std::fflush(stdout);
         if (runtime.GetLog().HasErrors()) {
             result = kSoakLoggedAnError;
         } else if (scenes.size() < 3) {
@@ -179,11 +197,13 @@ enum SoakExit { kSoakClean = 0, kSoakLoggedAnError = 1, kSoakStayedInFewScenes =
     std::exit(result);
 }
 
+class Soak : public ::testing::TestWithParam<std::uint64_t> {};
+
 // The soak runs in a process of its own, whose exit code says how it went: nothing it does may crash,
 // trip a sanitizer or log an error, and every save and picture it leaves loads back.
-TEST(Soak, RandomInputThroughEverySceneLogsNoErrorAndLeavesFilesThatLoad) {
+TEST_P(Soak, RandomInputThroughEverySceneLogsNoErrorAndLeavesFilesThatLoad) {
     testsupport::TempDir data;
-    EXPECT_EXIT(SoakAndExit(data.Path(), 21), ::testing::ExitedWithCode(kSoakClean), "");
+    EXPECT_EXIT(SoakAndExit(data.Path(), GetParam()), ::testing::ExitedWithCode(kSoakClean), "");
 
     ExpectLoadsBack<Mirabeck::Coloring::GameData>(data.Path() / "coloring.txt");
     ExpectLoadsBack<Vantor::Pretend::PtdPersisterData>(data.Path() / "ptddata.txt");
@@ -198,5 +218,8 @@ TEST(Soak, RandomInputThroughEverySceneLogsNoErrorAndLeavesFilesThatLoad) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::ValuesIn(SoakSeeds()),
+                         [](const auto& param) { return "Seed" + std::to_string(param.param); });
 
 } // namespace

@@ -93,6 +93,43 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
             EXPECT_NEAR(after->rect[i], before->rect[i], 1.0f) << path;
         }
     }
+    // What the child made without moving it: the bloom, the lit lanterns, the flowers, the star, the stamp
+    // and the drawing show again, each where it was.
+    const auto shownUnder = [](const testsupport::TreeDump& dump, const std::string& parent,
+                               const std::string& name) {
+        std::vector<std::vector<float>> rects;
+        const testsupport::DumpedNode* node = dump.FindPath(parent);
+        for (const testsupport::DumpedNode& child :
+             node != nullptr ? node->children : std::vector<testsupport::DumpedNode>{}) {
+            if (child.active && child.name.starts_with(name)) {
+                rects.push_back(child.rect);
+            }
+        }
+        return rects;
+    };
+    for (const char* path : {"Canvas/Main/FlowerPot/Seed", "Canvas/Main/FlowerPot/Bud",
+                             "Canvas/Main/Lanterns/Lantern1/Glow", "Canvas/Main/Lanterns/Lantern3/Glow"}) {
+        const testsupport::DumpedNode* node = again.FindPath(path);
+        ASSERT_NE(node, nullptr) << path;
+        EXPECT_EQ(node->active, tour.FindPath(path)->active) << path;
+    }
+    EXPECT_TRUE(tour.FindPath("Canvas/Main/FlowerPot/Bud")->active) << "watered twice";
+    EXPECT_TRUE(tour.FindPath("Canvas/Main/Lanterns/Lantern3/Glow")->active);
+    for (const auto& [parent, name] :
+         std::vector<std::pair<std::string, std::string>>{{"Canvas/Main/FlowerBed/Row", "Flower"},
+                                                          {"Canvas/Main/Sky", "StarStamp"},
+                                                          {"Canvas/Main/Meadow", "StampTemplate"},
+                                                          {"Canvas/Main/Chalkboard/Surface", "Dot"}}) {
+        const auto before = shownUnder(tour, parent, name);
+        const auto after = shownUnder(again, parent, name);
+        EXPECT_FALSE(before.empty()) << parent;
+        ASSERT_EQ(after.size(), before.size()) << parent;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_NEAR(after[i][0], before[i][0], 1.5f) << parent << " " << i;
+            EXPECT_NEAR(after[i][1], before[i][1], 1.5f) << parent << " " << i;
+        }
+    }
+    EXPECT_EQ(Record(saves, "Basket")["text2"], "1");
 }
 
 // The tray at the bottom of the screen (y 1720 in screenshot pixels) swiped sideways three times, more than
@@ -125,6 +162,47 @@ TEST(StickerTray, AStickerLetGoOverTheOpenDrawerComesBackIntoTheTray) {
     ASSERT_NE(duck, nullptr) << "the Duck is back in the tray";
     EXPECT_TRUE(duck->active);
     EXPECT_NEAR(duck->rect[2], 200.0f, 1.0f) << "at full size";
+}
+
+// A sticker let go high in the sky and one let go past the screen's left edge, the scene paused at once:
+// the next run finds the first where a full fall puts it and the second wholly on the screen.
+TEST(StickerSave, WhatIsStillFallingOrOffTheScreenIsSavedAtRestOnTheScreen) {
+    const char* drops = "wait 0.5\ndrag @Tray/Cat 300 300 0.2\ndrag @Tray/Duck -60 800 0.2\n";
+    testsupport::TempDir landed;
+    fs::create_directories(landed.Path() / "pictures");
+    landed.Write("landed.script", std::string(drops) + "wait 4\ndump tree\n");
+    RunSticker(landed.Path() / "landed.script", landed, "shots");
+    const testsupport::TreeDump settled = ReadDump(landed.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* rest = settled.FindName("Cat");
+    ASSERT_NE(rest, nullptr);
+
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("paused.script", std::string(drops) + "pause\n");
+    dir.Write("visit.script", "wait 0.1\ndump tree\n");
+    RunSticker(dir.Path() / "paused.script", dir, "paused");
+    RunSticker(dir.Path() / "visit.script", dir, "shots");
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* cat = dump.FindName("Cat");
+    const testsupport::DumpedNode* duck = dump.FindName("Duck");
+    ASSERT_TRUE(cat != nullptr && duck != nullptr);
+    EXPECT_NEAR(cat->rect[1], rest->rect[1], 2.0f) << "the Cat rests on the floor, not in the sky";
+    EXPECT_GE(duck->rect[0], 0.0f);
+    EXPECT_LE(duck->rect[0] + duck->rect[2], 1080.0f);
+}
+
+// Photos count towards the rate prompt but never open it: the third one would otherwise hold it.
+TEST(StickerCamera, ThreePhotosLeaveThreePicturesAndNoPrompt) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("photos.script", "wait 0.5\ntap @Camera\nwait 2.2\ntap @Camera\nwait 2.2\ntap @Camera\n"
+                               "wait 1\ndump tree\n");
+    RunSticker(dir.Path() / "photos.script", dir, "shots");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "pictures"), fs::directory_iterator{}), 3);
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* prompt = dump.FindPath("Engine/RateGameManager/View");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->active);
 }
 
 // The mean colour inside a dumped rectangle of a screenshot (top left origin).

@@ -78,6 +78,32 @@ TEST_P(WindowIdle, DrawsAlmostNothingWhileStillAndNothingWhilePaused) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, WindowIdle, ::testing::Values("Menu", "LevelSelect", "Game"));
 
+// Clouds, the plane, the dog's tail and the pulsing button move until the scene has been left alone for a
+// while; then it rests and draws almost nothing, and a tap sets it moving again.
+TEST_F(WindowPlay, TheStickerSceneRestsAfterTwentyStillSecondsAndWakesOnATap) {
+    const testsupport::GameRun run = Play("Sticker", "wait 1\n"
+                                                     "dump frames\n"
+                                                     "wait 2\n"
+                                                     "dump frames\n"
+                                                     "wait 19\n"
+                                                     "dump frames\n"
+                                                     "wait 3\n"
+                                                     "dump frames\n"
+                                                     "tap 540 1100\n"
+                                                     "wait 1\n"
+                                                     "dump frames\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json dumps = ReadJson("frames.json")["dumps"];
+    ASSERT_EQ(dumps.size(), 5u);
+    const auto rate = [&dumps](std::size_t from) {
+        return (dumps[from + 1]["drawn"].get<double>() - dumps[from]["drawn"].get<double>()) /
+               (dumps[from + 1]["time"].get<double>() - dumps[from]["time"].get<double>());
+    };
+    EXPECT_GT(rate(0), 20.0) << "moving before the rest: " << dumps.dump();
+    EXPECT_LT(rate(2), 5.0) << "at rest: " << dumps.dump();
+    EXPECT_GT(rate(3), 20.0) << "moving again after the tap: " << dumps.dump();
+}
+
 TEST_F(WindowPlay, ADisplayThatDoesNotAnswerEndsTheRunInOneLineNamingIt) {
     // A display number past any the test servers take. The desktop bus library keeps memory to the end
     // on purpose; the leak check would count it.

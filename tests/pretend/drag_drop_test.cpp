@@ -6,6 +6,7 @@
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/scene/ptd_game_controller.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace Vantor::Pretend::Testing {
@@ -49,8 +50,9 @@ TEST_F(DragDrop, ACrayonFliesBackToItsCupInAQuarterSecondWhereverItIsDropped) {
 
 class DragStay : public DropScene, public ::testing::WithParamInterface<bool> {};
 
-// Five passes over the pot, each short of the splash's 0.2 s and apart by more than it. A busy can, left
-// standing on the pot, refuses the drag: the finger's passes then count for nothing.
+// Five passes over the pot, each moving over it for less than the splash's 0.2 s and apart by more than
+// it: each counts once, up to three. A busy can, left standing on the pot, refuses the drag: the finger's
+// passes then count for nothing.
 TEST_P(DragStay, TheWateringCanSplashesThePotAtMostThreeTimesForAnAcceptedDrag) {
     const bool busy = GetParam();
     if (busy) {
@@ -63,9 +65,10 @@ TEST_P(DragStay, TheWateringCanSplashesThePotAtMostThreeTimesForAnAcceptedDrag) 
     Press(start);
     for (int i = 0; i < 5; ++i) {
         MoveTo(pass, 3);
-        Step(3);
+        MoveTo(pass + platform::Vector2{20.0f, 0.0f}, 4);
         MoveTo(start, 3);
         Step(15);
+        EXPECT_EQ(stay.GetCounter(), busy ? 0 : std::min(i + 1, 3)) << "after pass " << i;
     }
     Release();
     EXPECT_EQ(stay.GetCounter(), busy ? 0 : 3);

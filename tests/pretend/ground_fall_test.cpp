@@ -51,11 +51,14 @@ TEST_P(GroundFall, TheCatFallsFasterEachStepBouncesAndSettlesWhereItLandedInTheL
     const float dt = GetParam();
     const Fall fall = DropCatFromHigh();
     ASSERT_GE(fall.restFrame, 0) << "the cat never came to rest";
-    // At 60 frames a second each frame is one step: the speed is 120 + 60 n after n steps.
-    if (dt == 1.0f / 60.0f) {
-        for (std::size_t n = 1; n <= 20; ++n) {
-            EXPECT_FLOAT_EQ(fall.speeds[n - 1], 120.0f + 60.0f * static_cast<float>(n)) << n;
+    // Each frame makes the steps of 1/60 s its time adds up to, and the speed is 120 + 60 n after n steps:
+    // a frame rate whose frames meet a step boundary exactly (50, 72, 90) makes that step then, not late.
+    for (std::size_t frame = 0; frame < fall.speeds.size(); ++frame) {
+        const double steps = std::floor(static_cast<double>(frame + 1) * dt * 60.0 + 1e-3);
+        if (steps >= 33.0) {
+            break; // the landing
         }
+        EXPECT_FLOAT_EQ(fall.speeds[frame], 120.0f + 60.0f * static_cast<float>(steps)) << "frame " << frame;
     }
     std::size_t landing = 0;
     while (landing < fall.speeds.size() && fall.speeds[landing] > 0.0f) {
@@ -76,17 +79,20 @@ TEST_P(GroundFall, TheCatFallsFasterEachStepBouncesAndSettlesWhereItLandedInTheL
         << "the lowest free object stands in front";
 }
 
-// The same fall at 60 and 144 frames a second lands in the same place and comes to rest at the same time.
+// The same fall at any frame rate lands in the same place and comes to rest in the frame its 57th step
+// falls in.
 TEST_P(GroundFall, TheFrameRateChangesNeitherWhereNorWhenTheCatComesToRest) {
     const Fall fall = DropCatFromHigh();
     ASSERT_GE(fall.restFrame, 0);
     // The cat lands 627 units below its release, on the 33rd step, bounces up at 700 and is back down 23
     // steps later; one more step finds it at rest: 57 steps of 1/60 s.
     EXPECT_NEAR(fall.ys.back(), 320.0f - 627.0f, 1.0f);
-    EXPECT_NEAR(static_cast<float>(fall.restFrame + 1) * GetParam(), 57.0f / 60.0f, GetParam() * 1.01f);
+    EXPECT_EQ(fall.restFrame + 1, static_cast<int>(std::ceil(57.0 / 60.0 / GetParam() - 1e-3)));
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, GroundFall, ::testing::Values(1.0f / 60.0f, 1.0f / 144.0f));
+INSTANTIATE_TEST_SUITE_P(FrameRates, GroundFall,
+                         ::testing::Values(1.0f / 60.0f, 1.0f / 50.0f, 1.0f / 72.0f, 1.0f / 90.0f,
+                                           1.0f / 144.0f));
 
 class CaughtInTheAir : public DropScene, public ::testing::WithParamInterface<bool> {};
 
@@ -159,6 +165,22 @@ TEST_F(GroundEdges, WithoutGroundBelowItAStickerRestsJustAboveTheCanvasBottom) {
     const platform::Vector2 from = Centre("Layer/Duck");
     Drag(from, from + platform::Vector2{0.0f, 300.0f});
     Step(300);
+    ASSERT_EQ(ParentPath("Layer/Duck"), "Layer");
+    EXPECT_NEAR(Pos("Layer/Duck").y - 60.0f, -960.0f + 10.0f, 0.01f);
+}
+
+// However little too low it lands, a sticker is pushed back up at no less than 500 units a second.
+TEST_F(GroundEdges, AStickerLandingSlightlyTooLowIsPushedUpAtTheMinimumSpeed) {
+    Node("Floor/Ground").GetRectTransform().SetAnchoredPosition({0.0f, -5000.0f});
+    PtdGravityable& duck = Gravity("Layer/Duck");
+    const platform::Vector2 from = Centre("Layer/Duck");
+    Drag(from, {from.x, 45.0f});
+    for (int i = 0; i < 30 && !duck.GetBeganLanded(); ++i) {
+        Step();
+    }
+    ASSERT_TRUE(duck.GetBeganLanded());
+    EXPECT_FLOAT_EQ(duck.GetSpeed(), -500.0f);
+    Step(120);
     ASSERT_EQ(ParentPath("Layer/Duck"), "Layer");
     EXPECT_NEAR(Pos("Layer/Duck").y - 60.0f, -960.0f + 10.0f, 0.01f);
 }

@@ -67,6 +67,18 @@ TEST(Records, RepeatableThresholdReportsAtEveryTrackWhileReached) {
     EXPECT_EQ(Got("Trophy"), Strings(3, "trophy_show")) << "and again when the scene starts";
 }
 
+// The catch-all filter of every event starting "ev_" records beside the filters of each.
+TEST(Records, EveryFilterThatMatchesAnEventRecordsIt) {
+    PretendRig rig;
+    rig.Load("Records");
+    for (const char* event : {"ev_binned", "ev_binned", "ev_stuck"}) {
+        Send(rig, "Canvas/Main/Bin", event);
+    }
+    EXPECT_EQ(Stored(Persister().GetRecord(), "binned"), "2");
+    EXPECT_EQ(Stored(Persister().GetRecord(), "stuck"), "1");
+    EXPECT_EQ(Stored(Persister().GetRecord(), "events"), "3");
+}
+
 TEST(Records, ANumberRecordThatDoesNotParseStartsAgainAtOne) {
     PretendRig rig;
     rig.WriteData("ptddata.txt", R"({"m_records":{"id":"rec","kv":[{"k":"binned","v":"abc"}]}})");
@@ -84,8 +96,10 @@ TEST(Records, ABackdropChoiceComesBackOnTheNextVisitAndIsGoneAfterTheLevelSelect
     EXPECT_EQ(Backdrop(rig), "bg_snow");
     EXPECT_EQ(Stored(Persister().GetTemp(), "selectedbg"), "bg_snow");
 
+    ProbeJournal().clear();
     rig.Load("Records");
     EXPECT_EQ(Backdrop(rig), "bg_snow") << "the tracker sent the stored choice again";
+    EXPECT_EQ(Got("Resent"), Strings{"bg_snow"}) << "without a sender, as a choice is sent";
 
     rig.Load("ShippedLevelSelect");
     rig.Load("Records");

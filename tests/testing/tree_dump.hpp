@@ -15,6 +15,7 @@ struct DumpedNode {
     std::string name;
     std::string path;
     bool active = false;
+    bool target = false;
     std::vector<float> rect;
     std::vector<DumpedNode> children;
 
@@ -22,6 +23,7 @@ struct DumpedNode {
         platform::Field(v, "name", name);
         platform::Field(v, "path", path);
         platform::Field(v, "active", active);
+        platform::Field(v, "target", target);
         platform::Field(v, "rect", rect);
         platform::Field(v, "children", children);
     }

@@ -174,7 +174,7 @@ def apple(i):
 
 def lantern(i):
     return node(f"Lantern{i}", rect((-120 + 120 * (i - 1), 0), (110, 160)),
-                [obj(), image("sticker/props/lantern", touches=True),
+                [obj(True), image("sticker/props/lantern", touches=True),
                  tappable(["lantern_off", "lantern_on"], f"Lantern{i}", [("ding_low",), ("ding_high",)],
                           m_isPuzzleable=True, m_puzzleableIdx=1),
                  {"type": "PtdActivator",
@@ -249,7 +249,7 @@ def main_children():
                                                       for b in ("bg_beach", "bg_day", "bg_night", "bg_snow")]}],
          "m_defaultKeyId": "bg", "m_defaultValueId": "bg_day"}]))
     kids.append(node("Sky", rect((0, 660), (1080, 280)), [
-        obj(), image(touches=True, color=[1, 1, 1, 0]),
+        obj(True), image(touches=True, color=[1, 1, 1, 0]),
         {"type": "PtdRenderer", "m_reference": ref("Sky/StarStamp"), "m_parentArea": ref("Sky"),
          "m_flushEvs": [recv("Sibling", "sky_", "StartsWith")], "m_maxStamps": 40},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Sibling", "sky_", "StartsWith"), m_sfxs=[sfx("twinkle")])]},
@@ -289,7 +289,7 @@ def main_children():
     kids.append(node("Shelf", rect((250, 60), (420, 70)), [obj(), image("sticker/props/shelf"),
                                                             area_collider([("spot_shelf", "Shelf/Row")])], [
         node("Row", rect((0, 35), (420, 10)), [{"type": "PtdAllignable", "m_spacing": 10}])]))
-    kids.append(node("Chalkboard", rect((270, -140), (440, 320), scale=[0.8, 0.8]), [obj(), image("sticker/props/chalkboard")], [
+    kids.append(node("Chalkboard", rect((270, -140), (440, 320), scale=[0.8, 0.8]), [obj(True), image("sticker/props/chalkboard")], [
         node("Surface", rect((0, 0), (376, 236)), [
             {"type": "PtdCanvas", "m_canvasArea": ref("Chalkboard/Surface"), "m_reference": ref("Chalkboard/Surface/Dot"),
              "m_size": [16, 16], "m_maxCapacity": 600, "m_isRecycleable": True}],
@@ -366,7 +366,7 @@ def floor_props():
     props.append(node("CrayonCup", rect((-10, FLOOR_Y + 82), (180, 164)), [image("sticker/props/crayon_cup")],
                       [crayon(i, n, c) for i, (n, c) in enumerate(CRAYONS)]))
     props.append(node("Basket", rect((-425, FLOOR_Y + 78), (220, 156)), [
-        obj(), image("sticker/props/basket"), area_collider([("spot_basket", "Basket")]),
+        obj(True), image("sticker/props/basket"), area_collider([("spot_basket", "Basket")]),
         {"type": "PtdCounter", "m_deltaEvs": [dict(recv("Sibling", "apple_in_basket"), m_delta=1)],
          "m_hasCountEv": True, "m_onCountedEv": send("basket", "Basket"),
          "m_hasMaxEv": True, "m_maxCounter": 4, "m_onExceedMaxEv": send("party_go_basket", "Basket")},
@@ -392,7 +392,7 @@ def floor_props():
     stages = [node(s, rect((0, 178), (160, 200)), [obj(), image(f"sticker/props/plant_{s.lower()}")], active=(s == "Seed"))
               for s in ("Seed", "Sprout", "Bud", "Bloom")]
     props.append(node("FlowerPot", rect((150, FLOOR_Y + 78), (170, 156)), [
-        obj(), image("sticker/props/pot"),
+        obj(True), image("sticker/props/pot"),
         tween("TweenScale", "tw_splash", "m_scaleData", [{"m_scale": [1.1, 0.9], "m_tween": timed(0.12)},
                                                          {"m_scale": [1, 1], "m_tween": timed(0.12)}]),
         {"type": "PtdSequential", "m_sequences": [ref(f"FlowerPot/{s}") for s in ("Seed", "Sprout", "Bud", "Bloom")],
@@ -400,7 +400,7 @@ def floor_props():
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Global", "ev_watered"), m_sfxs=[sfx("grow")])]},
     ], stages))
     props.append(node("FlowerBed", rect((250, FLOOR_Y - 20), (420, 140)), [
-        obj(), image(touches=True, color=[1, 1, 1, 0]),
+        obj(True), image(touches=True, color=[1, 1, 1, 0]),
         tappable(["bed_tap"], "FlowerBed"),
         {"type": "PtdRandomNumber", "m_randomNumberEvs": [
             dict(recv("Internal", "bed_tap"), m_onRandomNumberEv={"m_senderId": "FlowerBed", "m_eventId": "flower_",
@@ -460,7 +460,7 @@ def drawer():
             [node("StampItem", rect(size=(100, 100), anchorMin=[0.5, 0], anchorMax=[0.5, 0]),
                   [image("sticker/stamps/stamp_fish")])]),
         node("StampBox", rect((430, 40), (140, 140)), [
-            obj(),
+            obj(True),
             {"type": "PtdTapCloneableCore", "m_tapCloneable": [ref("Meadow", "PtdTapCloneable"),
                                                                ref("Poster/Picture", "PtdTapCloneable")],
              "m_reference": ref("Drawer/StampPanel/StampBox/StampTemplate"), "m_spriteFolders": ["sticker/stamps"],
@@ -498,7 +498,7 @@ def drawer():
     ])
     # A sticker let go over the open drawer goes back into its tray.
     return node("Drawer", rect((0, DRAWER_Y), (1080, 400)), [
-        obj(), image("sticker/props/drawer_panel", touches=True),
+        obj(True), image("sticker/props/drawer_panel", touches=True),
         {"type": "PtdToggleActive", "m_toggleEvs": [recv("Global", "drawer_toggle")]},
         area_collider([("drawer", "Drawer")]),
         {"type": "PtdDestroyer", "m_destroyEvs": [dict(recv("Internal", "ev_totray"), m_anchorFromCenter=[0, 0],
@@ -522,9 +522,9 @@ def top_bar():
             obj(), image("sticker/ui/camera", touches=True),
             tappable(["ev_photo"], "Camera", [("shutter",)], delay=2.0),
             {"type": "PtdScreenCapture", "m_captureEvs": [recv("Internal", "ev_photo")], "m_fileName": "sticker"},
-            {"type": "PtdRateGameCounter", "m_onAddCount": [recv("Internal", "ev_photo")],
-             "m_onExceedMaxEv": send("rate_due", "Camera")},
-            {"type": "PtdShowRateGame", "m_shouldShowRateGame": [recv("Internal", "rate_due")], "m_isCheckCounter": True}]),
+            # Photos count towards the rate prompt, which only an arrival from a picture opens: a prompt
+            # opened by the shutter would stand over the next photos.
+            {"type": "PtdRateGameCounter", "m_onAddCount": [recv("Internal", "ev_photo")]}]),
         node("Trophy", rect((20, 0), (170, 210), scale=[0.7, 0.7]), [
             obj(), {"type": "PtdActivator", "m_visibilityEv": [activator("Global", "trophy_show", True, "TopBar/Trophy/Cup")]}],
             [node("Cup", rect(size=(170, 210)), [image("sticker/props/trophy")], active=False)]),

@@ -77,9 +77,7 @@ void ColoringGameController::ToSticker() {
 
 void ColoringGameController::ChangeScene(std::string_view scene) {
     m_persisters->SaveAll();
-    if (platform::Result<void> loaded = GetRuntime()->LoadScene(scene); !loaded) {
-        GetRuntime()->GetLog().Error(loaded.ErrorMessage());
-    }
+    static_cast<void>(GetRuntime()->LoadScene(scene)); // the runtime logs a scene that cannot load
 }
 
 void ColoringGameController::OnPlaySound(const std::string& sound) {

@@ -130,6 +130,10 @@ void ColoringPickerController::CheckColor(std::string_view index) {
     m_selectedColor = {color.r, color.g, color.b, 1.0f};
 }
 
+float ColoringPickerController::PageSpacing() const {
+    return m_selectorArea->GetRect().width;
+}
+
 void ColoringPickerController::SetPage(bool isNext) {
     int page = 0;
     if (isNext) {
@@ -140,7 +144,7 @@ void ColoringPickerController::SetPage(bool isNext) {
     platform::RectTransform& incoming = *m_colorSelectionPage[static_cast<std::size_t>(page)];
     platform::RectTransform& outgoing = *m_colorSelectionPage[static_cast<std::size_t>(m_selectedPage)];
     incoming.GetNode().SetActive(true);
-    RTE::SetX(incoming, isNext ? m_spaceBetweenColorPage : -m_spaceBetweenColorPage);
+    RTE::SetX(incoming, isNext ? PageSpacing() : -PageSpacing());
     m_selectedPage = page;
     MoveAnim(incoming, isNext, true);
     MoveAnim(outgoing, isNext, false);
@@ -148,8 +152,7 @@ void ColoringPickerController::SetPage(bool isNext) {
 
 void ColoringPickerController::MoveAnim(platform::RectTransform& colorPage, bool isMoveLeft, bool isActive) {
     const platform::Vector2 from = RTE::Pos(colorPage);
-    const platform::Vector2 to{from.x + (isMoveLeft ? -m_spaceBetweenColorPage : m_spaceBetweenColorPage),
-                               from.y};
+    const platform::Vector2 to{from.x + (isMoveLeft ? -PageSpacing() : PageSpacing()), from.y};
     auto slide = std::make_shared<Vantor::Tween::CTweenMove>(
         "tw_movePage", colorPage.GetNode(), to, kPageSlideSeconds, Vantor::Tween::Easing::Linear);
     platform::Node* page = &colorPage.GetNode();

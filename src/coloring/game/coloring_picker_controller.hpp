@@ -24,8 +24,6 @@ class ColoringLevel;
 // previous buttons (pages wrap around), one selected colour, and the fill-style hint on every swatch.
 class ColoringPickerController final : public platform::Component {
 public:
-    static constexpr float m_spaceBetweenColorPage = 290.0f;
-
     ColoringPickerController();
     ~ColoringPickerController() override;
 
@@ -55,6 +53,8 @@ public:
 
 private:
     int InitialisedCount(std::size_t page) const;
+    // How far a page slides: the width of the area that shows one.
+    float PageSpacing() const;
 
     platform::Template m_selectorGroup;
     ColorSelectionData* m_data = nullptr;

@@ -88,17 +88,20 @@ void ColoringLevelSelectPages::RenderPage() {
 }
 
 // A saved thumbnail (or that of a picture this run could not save) is drawn with the rectangle of the slot's
-// current sprite. A damaged one is set aside by the loader and made again from the saved picture; without
-// an intact picture the catalogue thumbnail shows.
+// current sprite. A damaged one is set aside by the loader and made again from the saved picture, as is one
+// that is missing or older than its picture; without an intact picture the catalogue thumbnail shows.
 void ColoringLevelSelectPages::ShowPicture(ColoringLevelSelectThumbnail& slot, int picture) {
     platform::Image& image = *slot.GetImage();
     const std::string level = std::to_string(picture);
     const std::string game = std::to_string(m_controller->GetCurrentGameIndex());
     const int side = ColoringSaveTexture::kThumbnailSize;
     const bool onDisk = m_textureSave->IsExist(game, level, ColoringSaveTexture::kThumbnailPrefix);
+    const bool stale = m_textureSave->IsThumbnailBehind(game, level);
     std::optional<platform::Texture> saved =
-        m_textureSave->LoadSavedTexture(game, level, ColoringSaveTexture::kThumbnailPrefix, {side, side});
-    if (!saved && onDisk) {
+        stale ? std::nullopt
+              : m_textureSave->LoadSavedTexture(game, level, ColoringSaveTexture::kThumbnailPrefix,
+                                                {side, side});
+    if (!saved && (onDisk || stale)) {
         const std::shared_ptr<platform::Sprite> lineArt = m_controller->GetLevelSprite(level);
         if (lineArt != nullptr && lineArt->texture != nullptr) {
             saved = m_textureSave->RebuildThumbnail(

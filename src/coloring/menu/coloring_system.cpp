@@ -35,11 +35,12 @@ void ColoringSystem::StartSystem(Vantor::Core::VantorEngine& gameEngine) {
     if (m_sfxManager == nullptr) {
         return;
     }
+    // The tunes are named first: the volumes tell music from effects by name.
+    m_sfxManager->SetBGMName(std::string(m_bgmMenu), std::string(m_bgmGame));
     if (m_coloringPersister != nullptr) {
         m_sfxManager->SetVolume(m_coloringPersister->GetSoundVolume());
         m_sfxManager->SetBGMVolume(m_coloringPersister->GetBGMVolume());
     }
-    m_sfxManager->SetBGMName(std::string(m_bgmMenu), std::string(m_bgmGame));
     // With one tune the gameplay tune would never be stopped again, so it is never started.
     PlayEndlessly(m_isUsingOneBGM ? m_bgmMenu : m_bgmGame);
 }

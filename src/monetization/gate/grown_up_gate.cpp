@@ -53,8 +53,9 @@ void GrownUpGate::OnCreate() {
     }
 }
 
-void GrownUpGate::Open(std::string url) {
+void GrownUpGate::Open(std::string url, std::function<void()> onOpened) {
     m_url = std::move(url);
+    m_onOpened = std::move(onOpened);
     m_heldTime = 0.0f;
     platform::Random random = MathExtensions::GetRandom();
     const auto& [key, turn] =
@@ -72,6 +73,7 @@ void GrownUpGate::Open(std::string url) {
 
 void GrownUpGate::Cancel() {
     m_url.clear();
+    m_onOpened = nullptr;
     m_heldTime = 0.0f;
     if (m_view != nullptr) {
         m_view->SetActive(false);
@@ -156,11 +158,14 @@ void GrownUpGate::ShowProgress() {
 
 void GrownUpGate::Pass() {
     const std::string url = std::move(m_url);
+    const std::function<void()> onOpened = std::move(m_onOpened);
     Cancel();
     if (!m_opener) {
         m_opener = std::make_unique<platform::UrlOpener>(GetRuntime()->GetLog());
     }
-    m_opener->Open(url);
+    if (m_opener->Open(url) && onOpened) {
+        onOpened();
+    }
 }
 
 } // namespace Vantor::Monetization

@@ -6,6 +6,7 @@
 #include "platform/ui/input.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -37,8 +38,9 @@ public:
     void OnUpdate(float dt) override;
 
     // Shows the check for this link; a link asked for while the check is open replaces the earlier one.
-    void Open(std::string url);
-    // Hides the check; the link is dropped.
+    // onOpened, when given, hears that the link has been opened after the check was passed.
+    void Open(std::string url, std::function<void()> onOpened = {});
+    // Hides the check; the link is dropped, unopened.
     void Cancel();
     bool IsOpen() const;
     // Seconds held so far with every spot covered.
@@ -75,6 +77,7 @@ private:
     float m_holdSeconds = 2.0f;
 
     std::string m_url;
+    std::function<void()> m_onOpened;
     float m_heldTime = 0.0f;
     bool m_mouseShown = false;
     platform::Key m_askedKey = platform::Key::Up;

@@ -85,13 +85,21 @@ void RateGameManager::OnButtonPress(const std::string& buttonName) {
     }
     m_buttonPressTweener.PlayExistingTween({"onpress" + buttonName}, [this, buttonName]() {
         Hide();
-        if (m_persister != nullptr && (buttonName == "ok" || buttonName == "no")) {
-            m_persister->SetStopRateGame(true);
+        // Answered by "No", or by "Rate" only once the grown-up has passed the check and the page opened:
+        // a check given up leaves the prompt to come back.
+        if (buttonName == "no") {
+            StopAsking();
         }
         if (buttonName == "ok" && m_grownUpGate != nullptr) {
-            m_grownUpGate->Open(m_rateGameUrlAndroid);
+            m_grownUpGate->Open(m_rateGameUrlAndroid, [this] { StopAsking(); });
         }
     });
+}
+
+void RateGameManager::StopAsking() {
+    if (m_persister != nullptr) {
+        m_persister->SetStopRateGame(true);
+    }
 }
 
 void RateGameManager::AddCount() {

@@ -45,7 +45,8 @@ public:
     // threshold.
     void Show(bool checkCounter);
     void Hide();
-    // The buttons pass their node names: "ok" rates, "no" refuses, anything else only closes.
+    // The buttons pass their node names: "ok" rates (through the grown-up check; the prompt is answered
+    // once the page has opened), "no" refuses, anything else only closes.
     void OnButtonPress(const std::string& buttonName);
     void AddCount();
     bool IsExceedCounter() const;
@@ -57,6 +58,7 @@ public:
 
 private:
     void BindButton(platform::Node* button);
+    void StopAsking();
 
     platform::Node* m_viewObj = nullptr;
     platform::Node* m_buttonClose = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/io/files.hpp"
 
+#include "platform/core/log.hpp"
 #include "platform/core/quoted.hpp"
 
 #include <algorithm>
@@ -212,7 +213,9 @@ Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uin
         fd = m_calls->Open(temp.c_str(), kCreate, 0644);
     }
     if (fd < 0) {
-        return Failure("cannot write", target, errno);
+        const int error = errno;
+        TellWrite(target.parent_path(), error);
+        return Failure("cannot write", target, error);
     }
     bool ok = WriteFully(*m_calls, fd, bytes) && m_calls->Sync(fd) == 0;
     int error = ok ? 0 : errno;
@@ -226,10 +229,25 @@ Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uin
     }
     if (!ok) {
         ::unlink(temp.c_str());
+        TellWrite(target.parent_path(), error);
         return Failure("cannot write", target, error);
     }
     SyncFolder(*m_calls, target.parent_path());
+    TellWrite(target.parent_path(), 0);
     return {};
+}
+
+void Files::TellWrite(const fs::path& folder, int error) {
+    if (error == 0) {
+        if (m_failing.erase(folder) > 0 && m_log != nullptr) {
+            m_log->Warning("saving in " + Quoted(folder.string()) + " works again");
+        }
+        return;
+    }
+    if (m_failing[folder].insert(error).second && m_log != nullptr) {
+        m_log->Error("cannot save in " + Quoted(folder.string()) + ": " + std::strerror(error) +
+                     "; the game plays on and keeps what it could not save for this run");
+    }
 }
 
 } // namespace platform

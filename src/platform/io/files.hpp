@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+class Log;
 
 // File access for saves and pictures. Relative paths are taken under the persistent data folder. Every
 // write replaces the file atomically (temporary file in the same folder, flushed and synced, renamed over
@@ -21,6 +25,9 @@ public:
     explicit Files(std::filesystem::path dataFolder, FileSystemCalls& calls = FileSystemCalls::System());
 
     const std::filesystem::path& GetPersistentDataPath() const { return m_dataPath; }
+    // Where failed writes are told: one error line per folder and reason, and one warning when the folder
+    // takes a write again, however many files fail how often. Without a log, nothing is told.
+    void SetLog(Log* log) { m_log = log; }
     // $XDG_DATA_HOME/mirabeck-coloring, else ~/.local/share/mirabeck-coloring.
     static std::filesystem::path DefaultDataPath();
     // Joins two path parts; an absolute second part replaces the first.
@@ -43,9 +50,13 @@ public:
 
 private:
     std::filesystem::path Resolve(const std::filesystem::path& path) const;
+    void TellWrite(const std::filesystem::path& folder, int error);
 
     std::filesystem::path m_dataPath;
     FileSystemCalls* m_calls;
+    Log* m_log = nullptr;
+    // The reasons each folder failed for since it last took a write, already told.
+    std::map<std::filesystem::path, std::set<int>> m_failing;
 };
 
 } // namespace platform

@@ -109,7 +109,8 @@ void AddText(const Text& text, Context context, TextMeasurer& measurer, DrawList
     const Rect r = rt.GetRect();
     const int anchor = static_cast<int>(text.GetAlignment());
     const float column = static_cast<float>(anchor % 3) * 0.5f;
-    const float row = static_cast<float>(anchor / 3) * 0.5f; // 0 upper, 0.5 middle, 1 lower
+    const int rowIndex = anchor / 3; // 0 upper, 1 middle, 2 lower
+    const float row = static_cast<float>(rowIndex) * 0.5f;
     const float lineHeight = layout.lineHeight / sy;
     const float blockHeight = layout.size.y / sy;
     float top = r.YMax() - (r.height - blockHeight) * row;

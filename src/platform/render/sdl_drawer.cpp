@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -83,6 +85,74 @@ void RenderQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (
     }
 }
 
+// Whether the RGBA pixels have alpha 255 throughout.
+bool IsOpaque(const std::uint8_t* rgba, std::size_t pixels) {
+    std::uint8_t all = 0xff;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        all &= rgba[i * 4 + 3];
+    }
+    return all == 0xff;
+}
+
+// A texture coordinate times the texture's size, when it is a whole pixel.
+std::optional<int> WholePixel(float coordinate, int size) {
+    const float pixel = coordinate * static_cast<float>(size);
+    const float whole = std::round(pixel);
+    if (std::abs(pixel - whole) > 1e-3f) {
+        return std::nullopt;
+    }
+    return static_cast<int>(whole);
+}
+
+struct Copy {
+    SDL_Rect from;
+    SDL_FRect to;
+};
+
+// An upright, untinted quad whose texture rectangle is whole texels of a `width` x `height` texture, as a
+// rectangle copy: far quicker in software than two triangles. Rotated, mirrored or tinted quads, and
+// rectangles that cut texels, stay triangles. `quad` is on screen, y down, texture rows top first.
+std::optional<Copy> AsCopy(const SDL_Vertex (&quad)[4], int width, int height) {
+    const SDL_Color& color = quad[0].color;
+    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) {
+        return std::nullopt;
+    }
+    const auto& [bottomLeft, topLeft, topRight, bottomRight] = quad;
+    const auto axisAligned = [&](auto point) {
+        return point(bottomLeft).x == point(topLeft).x && point(topRight).x == point(bottomRight).x &&
+               point(topLeft).y == point(topRight).y && point(bottomLeft).y == point(bottomRight).y;
+    };
+    if (!axisAligned([](const SDL_Vertex& v) { return v.position; }) ||
+        !axisAligned([](const SDL_Vertex& v) { return v.tex_coord; })) {
+        return std::nullopt;
+    }
+    const float across = topRight.position.x - topLeft.position.x;
+    const float down = bottomLeft.position.y - topLeft.position.y;
+    if (across <= 0.0f || down <= 0.0f || topRight.tex_coord.x <= topLeft.tex_coord.x ||
+        bottomLeft.tex_coord.y <= topLeft.tex_coord.y) {
+        return std::nullopt;
+    }
+    const auto left = WholePixel(topLeft.tex_coord.x, width);
+    const auto right = WholePixel(topRight.tex_coord.x, width);
+    const auto top = WholePixel(topLeft.tex_coord.y, height);
+    const auto bottom = WholePixel(bottomLeft.tex_coord.y, height);
+    if (!left || !right || !top || !bottom) {
+        return std::nullopt;
+    }
+    return Copy{{*left, *top, *right - *left, *bottom - *top},
+                {topLeft.position.x, topLeft.position.y, across, down}};
+}
+
+// Draws the quad as the rectangle copy when it is one, else as triangles.
+void Put(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex (&quad)[4],
+         const std::optional<Copy>& copy) {
+    if (copy && texture != nullptr) {
+        SDL_RenderCopyF(renderer, texture, &copy->from, &copy->to);
+    } else {
+        RenderQuad(renderer, texture, quad);
+    }
+}
+
 } // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Log& log, GraphicsCalls& calls)
@@ -114,7 +184,9 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Log& log, GraphicsCalls& calls)
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [texture, cached] : m_textures) {
-        SDL_DestroyTexture(cached.handle);
+        for (Uploaded& upload : cached.uploads) {
+            SDL_DestroyTexture(upload.handle);
+        }
     }
     for (auto& [key, cached] : m_texts) {
         SDL_DestroyTexture(cached.handle);
@@ -166,49 +238,84 @@ SDL_Texture* SdlDrawer::Refuse(SDL_Texture*& handle, bool& refused, const std::s
     return nullptr;
 }
 
-SDL_Texture* SdlDrawer::Upload(const DrawQuad& quad) {
+const SdlDrawer::Uploaded* SdlDrawer::Upload(const DrawQuad& quad, RowOrder order) {
     CachedTexture& cached = m_textures[quad.texture];
     if (cached.owner.lock().get() != quad.texture) {
         // New here, or a new texture where a freed one was.
-        SDL_DestroyTexture(cached.handle);
-        cached = CachedTexture{quad.textureOwner};
+        for (Uploaded& upload : cached.uploads) {
+            SDL_DestroyTexture(upload.handle);
+        }
+        cached = CachedTexture{quad.textureOwner, {}, false};
     }
     if (cached.refused) {
         return nullptr;
     }
+    Uploaded& upload = cached.uploads[order == RowOrder::TopFirst ? 1 : 0];
     const int width = quad.texture->GetWidth();
     const int height = quad.texture->GetHeight();
-    const bool fresh = cached.handle == nullptr;
+    const bool fresh = upload.handle == nullptr;
     if (fresh) {
-        cached.handle = m_calls.CreateTexture(m_renderer, width, height);
-        if (cached.handle == nullptr) {
-            return Refuse(cached.handle, cached.refused, "cannot make a " + Size(width, height) + " texture");
+        upload.handle = m_calls.CreateTexture(m_renderer, width, height);
+        if (upload.handle == nullptr) {
+            Refuse(upload.handle, cached.refused, "cannot make a " + Size(width, height) + " texture");
+            return nullptr;
         }
-        SDL_SetTextureBlendMode(cached.handle, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(cached.handle, quad.texture->GetFilterMode() == FilterMode::Point
+        SDL_SetTextureScaleMode(upload.handle, quad.texture->GetFilterMode() == FilterMode::Point
                                                    ? SDL_ScaleModeNearest
                                                    : SDL_ScaleModeLinear);
     }
     const std::uint64_t version = quad.texture->GetVersion();
-    if (fresh || cached.version != version) {
-        // Rows go up as stored; the quads' texture coordinates are flipped to match instead. The version
-        // right after the uploaded one says which rows changed; after a longer gap everything goes up.
-        const Texture::Rows rows = !fresh && cached.version + 1 == version ? quad.texture->GetAppliedRows()
+    if (fresh || upload.version != version) {
+        // The version right after the uploaded one says which rows changed; after a longer gap everything
+        // goes up.
+        const Texture::Rows rows = !fresh && upload.version + 1 == version ? quad.texture->GetAppliedRows()
                                                                            : Texture::Rows{0, height};
         if (rows.count > 0) {
-            const SDL_Rect area{0, rows.first, width, rows.count};
-            if (m_calls.UpdateTexture(cached.handle, rows.count == height ? nullptr : &area,
-                                      quad.texture->GetRawData().data() +
-                                          static_cast<std::size_t>(rows.first) *
-                                              static_cast<std::size_t>(width) * 4,
-                                      width * 4) != 0) {
-                return Refuse(cached.handle, cached.refused,
-                              "cannot upload a " + Size(width, height) + " texture");
+            const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+            const std::uint8_t* first =
+                quad.texture->GetRawData().data() + static_cast<std::size_t>(rows.first) * rowBytes;
+            const std::uint8_t* pixels = first;
+            SDL_Rect area{0, rows.first, width, rows.count};
+            if (order == RowOrder::TopFirst) {
+                m_flipped.resize(rowBytes * static_cast<std::size_t>(rows.count));
+                for (int row = 0; row < rows.count; ++row) {
+                    std::memcpy(m_flipped.data() + static_cast<std::size_t>(rows.count - 1 - row) * rowBytes,
+                                first + static_cast<std::size_t>(row) * rowBytes, rowBytes);
+                }
+                pixels = m_flipped.data();
+                area.y = height - rows.first - rows.count;
             }
+            if (m_calls.UpdateTexture(upload.handle, rows.count == height ? nullptr : &area, pixels,
+                                      width * 4) != 0) {
+                Refuse(upload.handle, cached.refused, "cannot upload a " + Size(width, height) + " texture");
+                return nullptr;
+            }
+            // Rows made opaque again are noticed only at the next whole upload: blending them is still
+            // right, only slower.
+            const std::size_t uploaded =
+                static_cast<std::size_t>(width) * static_cast<std::size_t>(rows.count);
+            upload.opaque = (rows.count == height || upload.opaque) && IsOpaque(first, uploaded);
         }
-        cached.version = version;
+        upload.version = version;
     }
-    return cached.handle;
+    return &upload;
+}
+
+void SdlDrawer::DrawImage(const DrawQuad& quad, SDL_Vertex (&corners)[4]) {
+    const auto copy = AsCopy(corners, quad.texture->GetWidth(), quad.texture->GetHeight());
+    const Uploaded* upload = Upload(quad, copy ? RowOrder::TopFirst : RowOrder::BottomFirst);
+    if (upload == nullptr) {
+        return;
+    }
+    SDL_SetTextureBlendMode(upload->handle, upload->opaque && corners[0].color.a == 255
+                                                ? SDL_BLENDMODE_NONE
+                                                : SDL_BLENDMODE_BLEND);
+    if (!copy) {
+        for (int i = 0; i < 4; ++i) {
+            corners[i].tex_coord.y = quad.uv[i].y;
+        }
+    }
+    Put(m_renderer, upload->handle, corners, copy);
 }
 
 SDL_Texture* SdlDrawer::TextTexture(const DrawQuad& quad) {
@@ -248,9 +355,11 @@ void SdlDrawer::Draw(const DrawList& list, int screenHeight, Color background) {
     SDL_RenderClear(m_renderer);
     const float height = static_cast<float>(screenHeight);
     for (const DrawQuad& quad : list.GetQuads()) {
-        const bool plain = quad.text == nullptr && quad.texture == nullptr;
-        SDL_Texture* texture = plain ? m_white : quad.text != nullptr ? TextTexture(quad) : Upload(quad);
-        if (texture == nullptr && !plain) {
+        const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b),
+                              ToByte(quad.color.a)};
+        if (color.a == 0) {
+            // Blended at alpha 0 it would leave every pixel as it was (invisible touch targets, faded-out
+            // overlays), at the cost of its whole area.
             continue;
         }
         if (quad.clipped) {
@@ -265,16 +374,28 @@ void SdlDrawer::Draw(const DrawList& list, int screenHeight, Color background) {
         } else {
             SDL_RenderSetClipRect(m_renderer, nullptr);
         }
-        const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b),
-                              ToByte(quad.color.a)};
         SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i) {
-            // Text surfaces are stored top row first, textures bottom row first.
-            const float v = quad.text != nullptr ? 1.0f - quad.uv[i].y : quad.uv[i].y;
             vertices[i] = SDL_Vertex{SDL_FPoint{quad.corners[i].x, height - quad.corners[i].y}, color,
-                                     SDL_FPoint{quad.uv[i].x, v}};
+                                     SDL_FPoint{quad.uv[i].x, 1.0f - quad.uv[i].y}};
         }
-        RenderQuad(m_renderer, texture, vertices);
+        if (quad.text == nullptr && quad.texture != nullptr) {
+            DrawImage(quad, vertices);
+            continue;
+        }
+        // Text surfaces are stored top row first; a plain shape is the white texel, or untextured.
+        SDL_Texture* texture = quad.text != nullptr ? TextTexture(quad) : m_white;
+        if (texture == nullptr && quad.text != nullptr) {
+            continue;
+        }
+        int texels = 1;
+        int rows = 1;
+        if (texture != nullptr) {
+            SDL_QueryTexture(texture, nullptr, nullptr, &texels, &rows);
+            SDL_SetTextureBlendMode(texture, quad.text == nullptr && color.a == 255 ? SDL_BLENDMODE_NONE
+                                                                                    : SDL_BLENDMODE_BLEND);
+        }
+        Put(m_renderer, texture, vertices, AsCopy(vertices, texels, rows));
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     DropUnused();
@@ -292,7 +413,9 @@ void SdlDrawer::DropUnused() {
         if (!entry.second.owner.expired()) {
             return false;
         }
-        SDL_DestroyTexture(entry.second.handle);
+        for (const Uploaded& upload : entry.second.uploads) {
+            SDL_DestroyTexture(upload.handle);
+        }
         return true;
     });
 }

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Vertex;
+
 namespace platform {
 
 class Log;
@@ -41,10 +43,19 @@ public:
     std::size_t GetTextureCount() const { return m_textures.size(); }
 
 private:
-    struct CachedTexture {
-        std::weak_ptr<Texture> owner;
+    // Where an upload keeps its first row: triangles sample textures bottom row first, as they are
+    // stored, while a rectangle copy takes its rows top first, and a flipped copy costs the software
+    // renderer a flipped copy of the pixels on every draw.
+    enum class RowOrder { BottomFirst, TopFirst };
+    struct Uploaded {
         SDL_Texture* handle = nullptr;
         std::uint64_t version = 0;
+        bool opaque = false; // every alpha byte is 255
+    };
+    // A texture uploaded in each row order it is drawn in, each made when first needed.
+    struct CachedTexture {
+        std::weak_ptr<Texture> owner;
+        Uploaded uploads[2];
         bool refused = false; // not tried again while the same texture lives
     };
     struct CachedText {
@@ -53,7 +64,9 @@ private:
         bool refused = false; // not tried again while the text is shown
     };
 
-    SDL_Texture* Upload(const DrawQuad& quad);
+    // Draws a textured quad; `corners` are on screen, y down, texture rows top first.
+    void DrawImage(const DrawQuad& quad, SDL_Vertex (&corners)[4]);
+    const Uploaded* Upload(const DrawQuad& quad, RowOrder order);
     SDL_Texture* TextTexture(const DrawQuad& quad);
     TTF_Font* Font(int pixelSize);
     // Logs why `what` failed, drops the half-made texture and marks it refused; gives nothing to draw.
@@ -71,6 +84,8 @@ private:
     // Text for the font library and cache keys, kept for its capacity so that drawing a frame of texts
     // already shown allocates nothing.
     std::string m_scratch;
+    // Rows turned top first for an upload, kept for its capacity.
+    std::vector<std::uint8_t> m_flipped;
     SDL_Texture* m_white = nullptr;
     std::uint64_t m_frame = 0;
 };

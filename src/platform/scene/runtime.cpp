@@ -33,8 +33,12 @@ Runtime::Runtime(RuntimeOptions options)
       m_persistentRoot(std::make_unique<Node>("KeptAlive")), m_activeScene(std::make_unique<Scene>("", -1)),
       m_screenSize(m_options.screenSize) {
     Guid::Seed(m_options.seed);
+    m_files->SetLog(m_log.get());
     if (const int removed = m_files->RemoveLeftoverTemporaries(); removed > 0) {
         m_log->Info("Removed " + std::to_string(removed) + " temporary files that interrupted saves left");
+    }
+    if (const int removed = GetPhotoLibrary().RemoveLeftoverTemporaries(); removed > 0) {
+        m_log->Info("Removed " + std::to_string(removed) + " temporary files that interrupted photos left");
     }
     m_resources = std::make_unique<Resources>(*m_files, m_options.assetsDir / "resources");
     RegisterComponents(*m_registry);

@@ -3,6 +3,7 @@
 #include "platform/core/node.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/ui/pointer_events.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,7 @@ nlohmann::ordered_json DumpNode(const Node& node, const std::function<Rect(const
     return {{"name", node.GetName()},
             {"path", node.GetPath()},
             {"active", node.IsActiveInHierarchy()},
+            {"target", IsTapTarget(node)},
             {"rect", {r.x, r.y, r.width, r.height}},
             {"children", std::move(children)}};
 }

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace platform {
@@ -24,29 +25,27 @@ std::string LocalTimeStamp() {
     return buffer;
 }
 
-// Writes the whole buffer to a new temporary file beside the target; empty path on failure.
-std::filesystem::path WriteTemporary(const std::filesystem::path& folder,
-                                     std::span<const std::uint8_t> bytes) {
-    std::string pattern = (folder / ".capture-XXXXXX").string();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        return {};
-    }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
+// Pictures written before the game created them in place went through a temporary of this name.
+constexpr std::string_view kLeftoverMark = ".capture-";
+
+// Writes the whole buffer, synced, and closes the file; the error number of the first failure, else 0.
+int WriteAndClose(int fd, std::span<const std::uint8_t> bytes) {
+    int error = 0;
+    for (std::size_t written = 0; written < bytes.size() && error == 0;) {
         const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) {
-            break;
+        if (n > 0) {
+            written += static_cast<std::size_t>(n);
+        } else if (n == 0 || errno != EINTR) {
+            error = n == 0 ? EIO : errno;
         }
-        written += static_cast<std::size_t>(n);
     }
-    const bool ok = written == bytes.size() && fsync(fd) == 0;
-    close(fd);
-    if (!ok) {
-        std::remove(pattern.c_str());
-        return {};
+    if (error == 0 && fsync(fd) != 0) {
+        error = errno;
     }
-    return pattern;
+    if (close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
 }
 
 } // namespace
@@ -68,11 +67,6 @@ Result<std::filesystem::path> PhotoLibrary::SavePng(std::span<const std::uint8_t
     if (ec) {
         return Error{"cannot create the pictures folder " + Quoted(m_folder.string()) + ": " + ec.message()};
     }
-    const std::filesystem::path temporary = WriteTemporary(m_folder, png);
-    if (temporary.empty()) {
-        return Error{"cannot write a picture into " + Quoted(m_folder.string()) + ": " +
-                     std::strerror(errno)};
-    }
     const std::string stem = std::string(prefix) + "-" + LocalTimeStamp();
     for (int attempt = 1; attempt < 1000; ++attempt) {
         std::string name = stem;
@@ -80,18 +74,36 @@ Result<std::filesystem::path> PhotoLibrary::SavePng(std::span<const std::uint8_t
             name.append("-").append(std::to_string(attempt));
         }
         const std::filesystem::path target = m_folder / name.append(".png");
-        // link() fails when the target exists, so a picture already there is never replaced.
-        if (link(temporary.c_str(), target.c_str()) == 0) {
-            std::remove(temporary.c_str());
+        // Exclusive creation never replaces a picture already there, and needs no hard link, which FAT,
+        // exFAT and many FUSE mounts do not have.
+        const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) {
+            continue;
+        }
+        const int error = fd < 0 ? errno : WriteAndClose(fd, png);
+        if (error == 0) {
             return target;
         }
-        if (errno != EEXIST) {
-            break;
+        if (fd >= 0) {
+            std::remove(target.c_str());
+        }
+        return Error{"cannot save a picture in " + Quoted(m_folder.string()) + ": " + std::strerror(error)};
+    }
+    return Error{"cannot save a picture in " + Quoted(m_folder.string()) + ": " + std::strerror(EEXIST)};
+}
+
+int PhotoLibrary::RemoveLeftoverTemporaries() {
+    int removed = 0;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(m_folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(kLeftoverMark) && name.size() == kLeftoverMark.size() + 6 &&
+            entry.is_regular_file(error) && !entry.is_symlink(error) && unlink(entry.path().c_str()) == 0) {
+            ++removed;
         }
     }
-    const std::string reason = std::strerror(errno);
-    std::remove(temporary.c_str());
-    return Error{"cannot save a picture in " + Quoted(m_folder.string()) + ": " + reason};
+    return removed;
 }
 
 } // namespace platform

@@ -20,6 +20,9 @@ public:
 
     // Writes PNG bytes as "<prefix>-<local time>.png" (with "-2", "-3", ... when taken); returns the path.
     Result<std::filesystem::path> SavePng(std::span<const std::uint8_t> png, std::string_view prefix);
+    // Deletes the hidden ".capture-XXXXXX" temporaries that photos killed before their rename left in the
+    // folder, when earlier versions wrote photos through them. Returns how many went.
+    int RemoveLeftoverTemporaries();
 
 private:
     std::filesystem::path m_folder;

@@ -69,6 +69,9 @@ public:
     // The keys held down at the start of the frame, in the order they went down.
     std::span<const Key> GetKeysHeld() const { return m_keysHeld; }
     bool GetKey(Key key) const;
+    // True while the frame has touches or holds events back for the next one: the frames that follow answer
+    // the child (a tap ends, and is answered, a frame after it began).
+    bool IsActive() const { return !m_touches.empty() || !m_waiting.empty(); }
     // True once a finger of a touch screen has touched in this run (emulated fingers and the mouse never
     // count): the device then has a touch screen.
     bool HasSeenFinger() const { return m_seenFinger; }

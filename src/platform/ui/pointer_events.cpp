@@ -41,6 +41,29 @@ void PointerEvents::Dispatch(PointerEventType type, const PointerEventData& data
     m_listeners[static_cast<std::size_t>(type)].Invoke(data);
 }
 
+namespace {
+
+// Whether a touch on the node or below it, short of another dispatcher, reaches the dispatcher above.
+bool ReachesDispatcherAbove(const Node& node) {
+    if (CatchesTouches(node)) {
+        return true;
+    }
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+        const Node& child = node.GetChild(i);
+        if (child.GetComponent<PointerEvents>() == nullptr && ReachesDispatcherAbove(child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsTapTarget(const Node& node) {
+    const auto* dispatcher = node.GetComponent<PointerEvents>();
+    return dispatcher != nullptr && dispatcher->IsEnabled() && ReachesDispatcherAbove(node);
+}
+
 PointerEvents* FindPointerTarget(std::span<Node* const> canvasRoots, Vector2 screen) {
     const Node* hit = RaycastTopmost(canvasRoots, screen);
     if (hit == nullptr || !IsInteractable(*hit)) {

@@ -88,6 +88,10 @@ private:
     std::vector<Press> m_presses;
 };
 
+// True when the node is something to tap: it has a dispatcher of its own, and it or a node below it that
+// has none catches touches.
+bool IsTapTarget(const Node& node);
+
 // The dispatcher that a touch at `screen` reaches: the nearest PointerEvents on the topmost touch-catching
 // element or its ancestors; null when nothing is hit or the hit element is not interactable.
 PointerEvents* FindPointerTarget(std::span<Node* const> canvasRoots, Vector2 screen);

@@ -1,3 +1,4 @@
+#include "platform/core/log.hpp"
 #include "platform/core/quoted.hpp"
 #include "platform/io/files.hpp"
 
@@ -54,6 +55,34 @@ TEST_F(FilesTest, AWriteMakesTheDataFolderAgainWhenItWasRemoved) {
     EXPECT_EQ(files.ReadAllText("coloring.txt").Value(), "{}");
 }
 
+// A folder that fails every save would give a line per file per save: it is one per folder and reason.
+TEST_F(FilesTest, FailedWritesAreToldOncePerFolderAndReasonAndOnceWhenTheFolderWorksAgain) {
+    Files files(m_root / "data");
+    Log log;
+    files.SetLog(&log);
+    std::filesystem::create_directory(m_root / "data" / "folder.png");
+    for (int save = 0; save < 3; ++save) {
+        EXPECT_FALSE(files.WriteAllText("folder.png", "x").Ok());
+        EXPECT_FALSE(files.WriteAllText("absent/a.txt", "x").Ok());
+        EXPECT_FALSE(files.WriteAllText("absent/b.txt", "x").Ok());
+    }
+    ASSERT_TRUE(files.WriteAllText("kept.txt", "x").Ok());
+    ASSERT_TRUE(files.WriteAllText("kept.txt", "y").Ok());
+    EXPECT_FALSE(files.WriteAllText("folder.png", "x").Ok());
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : log.Entries()) {
+        lines.push_back(entry.text);
+    }
+    const std::string data = "\"" + (m_root / "data").string() + "\"";
+    const std::string absent = "\"" + (m_root / "data" / "absent").string() + "\"";
+    const std::string kept = "; the game plays on and keeps what it could not save for this run";
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"cannot save in " + data + ": Is a directory" + kept,
+                                        "cannot save in " + absent + ": No such file or directory" + kept,
+                                        "saving in " + data + " works again",
+                                        "cannot save in " + data + ": Is a directory" + kept}));
+}
+
 TEST_F(FilesTest, TextAndBytesRoundTripAndWritesReplace) {
     Files files(m_root);
     const std::string text = "Farben \xC3\xBC\n\0zero"s;
@@ -92,6 +121,7 @@ TEST_F(FilesTest, LeftoverTemporariesOfFinishedWritersAreRemovedAndNothingElse) 
     const std::vector<std::string> kept = {"coloring.txt",
                                            ".hidden",
                                            "a.tmp-" + dead + "-1",
+                                           "notes.tmp-" + dead + "-1",
                                            ".tmp-" + dead + "-1",
                                            ".a.tmp-" + dead + "-x",
                                            ".a.tmp-" + dead,
@@ -219,7 +249,7 @@ TEST_F(FilesSizeLimit, AWriteThatRunsOutOfSpaceKeepsThePreviousFile) {
 // System calls that fail one kind of call with a given error, or write at most a few bytes a call.
 class InjectedCalls : public FileSystemCalls {
 public:
-    enum class Call { None, Open, Write, Sync };
+    enum class Call { None, Open, Write, Sync, Close };
 
     InjectedCalls(Call failing, int error, std::size_t writeLimit)
         : m_failing(failing), m_error(error), m_writeLimit(writeLimit) {}
@@ -231,6 +261,11 @@ public:
         return Fails(Call::Write) ? -1 : FileSystemCalls::Write(fd, data, std::min(size, m_writeLimit));
     }
     int Sync(int fd) override { return Fails(Call::Sync) ? -1 : FileSystemCalls::Sync(fd); }
+    // The descriptor is closed all the same, as after a close that reports a late write error.
+    int Close(int fd) override {
+        const int closed = FileSystemCalls::Close(fd);
+        return Fails(Call::Close) ? -1 : closed;
+    }
 
 private:
     bool Fails(Call call) const {
@@ -288,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
         InjectedWrite{"sync_fails", InjectedCalls::Call::Sync, EIO, kWhole, "Input/output error"},
         InjectedWrite{"disk_full", InjectedCalls::Call::Write, ENOSPC, kWhole, "No space left on device"},
         InjectedWrite{"access_refused", InjectedCalls::Call::Open, EACCES, kWhole, "Permission denied"},
+        InjectedWrite{"close_fails", InjectedCalls::Call::Close, EIO, kWhole, "Input/output error"},
         InjectedWrite{"short_writes", InjectedCalls::Call::None, 0, 300, ""}),
     [](const auto& param) { return std::string(param.param.label); });
 

@@ -148,5 +148,19 @@ TEST(Input, ATouchKeepsTheSourceItBeganWith) {
     EXPECT_TRUE(input.HasSeenFinger());
 }
 
+// A tap whose down and up arrive before one frame ends a frame later: input stays active until that frame
+// is over, so a window run does not idle before answering it.
+TEST(Input, IsActiveUntilTheFrameAfterATapEnds) {
+    Input input;
+    EXPECT_FALSE(input.IsActive());
+    input.PushTouchDown(0, {5, 5});
+    input.PushTouchUp(0, {5, 5});
+    const bool expected[] = {true, true, false};
+    for (const bool active : expected) {
+        input.BeginFrame();
+        EXPECT_EQ(input.IsActive(), active) << Describe(input);
+    }
+}
+
 } // namespace
 } // namespace platform

@@ -1,10 +1,15 @@
 #include "pretend/behaviours/cloning/clone_pool.hpp"
 
 #include "platform/core/node.hpp"
+#include "platform/core/rect_transform.hpp"
 #include "platform/media/sprite.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/ui/image.hpp"
+#include "pretend/behaviours/cloning/clone_sizing.hpp"
+#include "pretend/core/save/saved_fields.hpp"
+#include "util/image_extensions.hpp"
+#include "util/rect_transform_extensions.hpp"
 
 #include <algorithm>
 
@@ -59,6 +64,44 @@ bool ClonePool::UndoLatest() {
     }
     GiveBack(*m_released.back());
     return true;
+}
+
+std::vector<std::string> ClonePool::Describe(const platform::Image& copy) {
+    const platform::Vector2 size = RectTransformExtensions::Size(copy.GetRectTransform());
+    const platform::Vector2 at = copy.GetRectTransform().GetAnchoredPosition();
+    return {ImageExtensions::SpriteName(copy), SavedFields::FromFloat(size.x), SavedFields::FromFloat(size.y),
+            SavedFields::FromFloat(at.x), SavedFields::FromFloat(at.y)};
+}
+
+platform::Image* ClonePool::Restore(const std::vector<std::string>& fields) {
+    int numbers[4] = {};
+    bool whole = fields.size() == 5;
+    for (std::size_t i = 0; whole && i < 4; ++i) {
+        whole = SavedFields::ToInt(fields[i + 1], numbers[i]);
+    }
+    if (!whole || numbers[0] <= 0 || numbers[1] <= 0) {
+        return nullptr;
+    }
+    std::shared_ptr<platform::Sprite> sprite = FindSprite(fields[0]);
+    if (sprite == nullptr || !HasFree()) {
+        return nullptr;
+    }
+    platform::Image& copy = *TakeFree();
+    RectTransformExtensions::SetSize(
+        copy.GetRectTransform(),
+        platform::Vector2{static_cast<float>(numbers[0]), static_cast<float>(numbers[1])});
+    copy.GetRectTransform().SetAnchoredPosition(
+        {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])});
+    ShowClone(copy, std::move(sprite), 0.0f, 0.0f);
+    return &copy;
+}
+
+void ClonePool::ForgetUnder(const platform::Node& gone) {
+    const auto under = [&gone](const platform::Image* copy) {
+        return &copy->GetNode() == &gone || copy->GetNode().IsDescendantOf(gone);
+    };
+    std::erase_if(m_items, under);
+    std::erase_if(m_released, under);
 }
 
 void ClonePool::GiveBack(platform::Image& copy) {

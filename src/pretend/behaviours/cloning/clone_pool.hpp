@@ -36,7 +36,16 @@ public:
     // Hides a shown copy and gives it back.
     void GiveBack(platform::Image& copy);
 
+    // Copies on gone or below it leave the pool, shown or not: gone is being destroyed.
+    void ForgetUnder(const platform::Node& gone);
+
     const std::vector<platform::Image*>& GetShown() const { return m_released; }
+
+    // A shown copy as saved fields: its sprite's name, its width, its height and its anchored position.
+    static std::vector<std::string> Describe(const platform::Image& copy);
+    // Shows a hidden copy as fields from Describe describe it; null when none is left or the fields do not
+    // name a sprite of the pool, a size and a place.
+    platform::Image* Restore(const std::vector<std::string>& fields);
 
 private:
     std::vector<std::shared_ptr<platform::Sprite>> m_sprites;

@@ -4,6 +4,9 @@
 #include "platform/core/node.hpp"
 #include "platform/scene/runtime.hpp"
 #include "pretend/behaviours/cloning/clone_sizing.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
+#include "pretend/core/save/saved_fields.hpp"
 
 namespace Vantor::Pretend {
 
@@ -39,6 +42,7 @@ bool PtdCloneable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
         }
         if (platform::Image* copy = m_pool.TakeFree()) {
             ShowClone(*copy, m_pool.FindSprite(ev.m_eventId), clone.m_nativeSizeRatio, clone.m_maxSize);
+            SaveShown();
             if (m_hasClonedEv) {
                 BroadcastEvent(m_clonedEv);
             }
@@ -46,11 +50,33 @@ bool PtdCloneable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
         return true;
     }
     for (const BaseReceiverEv& undo : m_undoEvs) {
-        if (undo.Matches(ev, scope) && m_pool.UndoLatest() && m_hasUndoneEv) {
-            BroadcastEvent(m_undoneEv);
+        if (undo.Matches(ev, scope) && m_pool.UndoLatest()) {
+            SaveShown();
+            if (m_hasUndoneEv) {
+                BroadcastEvent(m_undoneEv);
+            }
         }
     }
     return false;
+}
+
+std::string PtdCloneable::SaveKey() const {
+    return std::string(SaveKeys::Clone) + GetComponentId();
+}
+
+void PtdCloneable::SaveShown() const {
+    std::vector<std::string> values;
+    for (const platform::Image* copy : m_pool.GetShown()) {
+        values.push_back(SavedFields::Join(ClonePool::Describe(*copy)));
+    }
+    GetOwner()->GetObjectData().SetStrings(SaveKey(), values);
+}
+
+void PtdCloneable::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    for (const std::string& value : GetOwner()->GetObjectData().GetStrings(SaveKey())) {
+        m_pool.Restore(SavedFields::Split(value));
+    }
 }
 
 } // namespace Vantor::Pretend

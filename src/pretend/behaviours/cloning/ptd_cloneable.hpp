@@ -18,10 +18,15 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // The copies shown when the record was saved are shown again, oldest first.
+    void OnLoaded() override;
 
     const ClonePool& GetPool() const { return m_pool; }
 
 private:
+    void SaveShown() const;
+    std::string SaveKey() const;
+
     platform::Image* m_reference = nullptr;
     platform::RectTransform* m_cloneArea = nullptr;
     std::vector<std::string> m_spriteFolders;

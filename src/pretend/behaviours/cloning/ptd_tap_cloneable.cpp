@@ -19,4 +19,10 @@ void PtdTapCloneable::OnTapped(platform::Vector2 pos) {
     }
 }
 
+void PtdTapCloneable::ForgetComponent(IComponent& comp) {
+    if (m_controller == &comp) {
+        m_controller = nullptr;
+    }
+}
+
 } // namespace Vantor::Pretend

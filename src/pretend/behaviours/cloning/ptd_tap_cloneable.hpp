@@ -13,6 +13,7 @@ public:
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
 
     void InitController(PtdTapCloneableCore& controller) { m_controller = &controller; }
+    void ForgetComponent(IComponent& comp) override;
 
 private:
     void OnTapped(platform::Vector2 pos);

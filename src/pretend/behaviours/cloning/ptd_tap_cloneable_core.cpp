@@ -7,6 +7,8 @@
 #include "pretend/behaviours/cloning/clone_sizing.hpp"
 #include "pretend/behaviours/cloning/ptd_tap_cloneable.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
+#include "pretend/core/save/saved_fields.hpp"
 
 #include <algorithm>
 
@@ -55,8 +57,11 @@ bool PtdTapCloneableCore::OnReceiveEvent(const BaseSenderEv& ev, EventScope scop
     }
     const bool undo = std::any_of(m_undoEvs.begin(), m_undoEvs.end(),
                                   [&](const BaseReceiverEv& filter) { return filter.Matches(ev, scope); });
-    if (undo && m_pool.UndoLatest() && m_hasUndoneEv) {
-        BroadcastEvent(m_undoneEv);
+    if (undo && m_pool.UndoLatest()) {
+        SaveShown();
+        if (m_hasUndoneEv) {
+            BroadcastEvent(m_undoneEv);
+        }
     }
     return undo;
 }
@@ -69,8 +74,59 @@ void PtdTapCloneableCore::ClonedOnTarget(platform::RectTransform& area, platform
     ShowClone(copy, m_selectedSprite, m_nativeSizeRatio, m_selectedMaxSize);
     copy.GetNode().SetParent(&area.GetNode(), true);
     copy.GetRectTransform().SetAnchoredPosition(area.ScreenPointToLocalPoint(pos));
+    SaveShown();
     if (m_hasClonedEv) {
         BroadcastEvent(m_clonedEv);
+    }
+}
+
+void PtdTapCloneableCore::ForgetObject(PtdObject& obj) {
+    m_pool.ForgetUnder(obj.GetNode());
+}
+
+void PtdTapCloneableCore::ForgetComponent(IComponent& comp) {
+    std::replace(m_tapCloneable.begin(), m_tapCloneable.end(), dynamic_cast<PtdTapCloneable*>(&comp),
+                 static_cast<PtdTapCloneable*>(nullptr));
+}
+
+std::string PtdTapCloneableCore::SaveKey() const {
+    return std::string(SaveKeys::Clone) + GetComponentId();
+}
+
+// Each copy as the index of the target it lies on, then the pool's fields.
+void PtdTapCloneableCore::SaveShown() const {
+    std::vector<std::string> values;
+    for (const platform::Image* copy : m_pool.GetShown()) {
+        const auto target = std::find_if(m_tapCloneable.begin(), m_tapCloneable.end(), [copy](const auto* t) {
+            return t != nullptr && &t->GetNode() == copy->GetNode().GetParent();
+        });
+        if (target == m_tapCloneable.end()) {
+            continue;
+        }
+        std::vector<std::string> fields{std::to_string(target - m_tapCloneable.begin())};
+        for (std::string& field : ClonePool::Describe(*copy)) {
+            fields.push_back(std::move(field));
+        }
+        values.push_back(SavedFields::Join(fields));
+    }
+    GetOwner()->GetObjectData().SetStrings(SaveKey(), values);
+}
+
+void PtdTapCloneableCore::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    for (const std::string& value : GetOwner()->GetObjectData().GetStrings(SaveKey())) {
+        std::vector<std::string> fields = SavedFields::Split(value);
+        int target = 0;
+        if (fields.empty() || !SavedFields::ToInt(fields[0], target) || target < 0 ||
+            target >= static_cast<int>(m_tapCloneable.size()) ||
+            m_tapCloneable[static_cast<std::size_t>(target)] == nullptr) {
+            continue;
+        }
+        fields.erase(fields.begin());
+        if (platform::Image* copy = m_pool.Restore(fields)) {
+            // The saved place is the copy's on its target.
+            copy->GetNode().SetParent(&m_tapCloneable[static_cast<std::size_t>(target)]->GetNode(), false);
+        }
     }
 }
 

@@ -26,6 +26,12 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // The copies placed when the record was saved are placed again, oldest first.
+    void OnLoaded() override;
+    // Copies that lie on a destroyed object go with it; a destroyed target keeps its place in the list, so
+    // that saved copies still name theirs by index.
+    void ForgetObject(PtdObject& obj) override;
+    void ForgetComponent(IComponent& comp) override;
 
     // Drops a copy of the selected sprite into area at a screen position.
     void ClonedOnTarget(platform::RectTransform& area, platform::Vector2 pos);
@@ -33,6 +39,9 @@ public:
     const ClonePool& GetPool() const { return m_pool; }
 
 private:
+    void SaveShown() const;
+    std::string SaveKey() const;
+
     std::vector<PtdTapCloneable*> m_tapCloneable;
     platform::Image* m_reference = nullptr;
     std::vector<std::string> m_spriteFolders;

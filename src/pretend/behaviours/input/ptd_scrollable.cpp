@@ -40,6 +40,13 @@ void ScrollableCell::OnEndScroll(UI::SwipeEventData ev) {
     }
 }
 
+bool ScrollableCell::Forget(const PtdObject& gone) {
+    if (m_parent == &gone) {
+        m_parent = nullptr;
+    }
+    return &m_object == &gone;
+}
+
 PtdScrollable::PtdScrollable() = default;
 PtdScrollable::~PtdScrollable() = default;
 
@@ -69,6 +76,10 @@ void PtdScrollable::UpdateComponent(float dt) {
     if (m_scrollable) {
         m_scrollable->UpdateScroll(dt);
     }
+}
+
+void PtdScrollable::ForgetObject(PtdObject& obj) {
+    std::erase_if(m_cells, [&obj](const std::unique_ptr<ScrollableCell>& cell) { return cell->Forget(obj); });
 }
 
 bool PtdScrollable::IsAlongAxis(platform::Vector2 travel) const {

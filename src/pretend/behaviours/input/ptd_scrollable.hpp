@@ -27,6 +27,8 @@ public:
     void OnBeginScroll(UI::SwipeEventData ev);
     void OnScroll(UI::SwipeEventData ev);
     void OnEndScroll(UI::SwipeEventData ev);
+    // True when the cell is gone's; otherwise a start parent that is gone is forgotten.
+    bool Forget(const PtdObject& gone);
 
 private:
     PtdScrollable& m_container;
@@ -46,6 +48,8 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void UpdateComponent(float dt) override;
+    // A destroyed object inside leaves its cell.
+    void ForgetObject(PtdObject& obj) override;
 
     void OnBeginScroll(UI::SwipeEventData ev);
     void OnScroll(UI::SwipeEventData ev);

@@ -3,6 +3,7 @@
 #include "platform/core/node.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
 
 namespace Vantor::Pretend {
 
@@ -20,10 +21,29 @@ bool PtdActivator::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (visibility == nullptr) {
         return false;
     }
-    platform::Node& target =
-        visibility->m_otherObject != nullptr ? *visibility->m_otherObject : GetOwner()->GetNode();
+    platform::Node& target = TargetOf(*visibility);
     target.SetActive(visibility->m_flag);
+    GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(target), visibility->m_flag ? 1 : 0));
     return true;
+}
+
+void PtdActivator::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    for (const VisibilityEv& visibility : m_visibilityEv) {
+        platform::Node& target = TargetOf(visibility);
+        int shown = 0;
+        if (GetOwner()->GetObjectData().TryGetInt(SaveKey(target), shown)) {
+            target.SetActive(shown == 1);
+        }
+    }
+}
+
+platform::Node& PtdActivator::TargetOf(const VisibilityEv& visibility) const {
+    return visibility.m_otherObject != nullptr ? *visibility.m_otherObject : GetOwner()->GetNode();
+}
+
+std::string PtdActivator::SaveKey(const platform::Node& target) const {
+    return std::string(SaveKeys::Shown) + GetComponentId() + ":" + target.GetName();
 }
 
 void PtdToggleActive::VisitFields(platform::FieldVisitor& v) {

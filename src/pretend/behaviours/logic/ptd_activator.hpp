@@ -3,7 +3,12 @@
 #include "pretend/core/events/receiver_evs.hpp"
 #include "pretend/core/objects/ptd_component_active.hpp"
 
+#include <string>
 #include <vector>
+
+namespace platform {
+class Node;
+}
 
 namespace Vantor::Pretend {
 
@@ -13,8 +18,13 @@ public:
     std::string_view TypeName() const override { return "PtdActivator"; }
     void VisitFields(platform::FieldVisitor& v) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Each node it showed or hid is shown or hidden again.
+    void OnLoaded() override;
 
 private:
+    platform::Node& TargetOf(const VisibilityEv& visibility) const;
+    std::string SaveKey(const platform::Node& target) const;
+
     std::vector<VisibilityEv> m_visibilityEv;
 };
 

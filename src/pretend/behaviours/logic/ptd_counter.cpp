@@ -1,6 +1,8 @@
 #include "pretend/behaviours/logic/ptd_counter.hpp"
 
 #include "pretend/core/events/first_match.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
 
 #include <string>
 
@@ -35,11 +37,24 @@ bool PtdCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return false;
 }
 
+void PtdCounter::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    int saved = 0;
+    if (GetOwner()->GetObjectData().TryGetInt(SaveKey(), saved)) {
+        m_cur = saved;
+    }
+}
+
+std::string PtdCounter::SaveKey() const {
+    return std::string(SaveKeys::Count) + GetComponentId();
+}
+
 void PtdCounter::Count(const CounterDeltaEv& deltaEv) {
     if (deltaEv.m_resetFirst) {
         m_cur = 0;
     }
     m_cur += deltaEv.m_delta;
+    GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(), m_cur));
     if (m_hasMaxEv && m_cur >= m_maxCounter) {
         BroadcastEvent(m_onExceedMaxEv);
     }

@@ -3,6 +3,7 @@
 #include "pretend/core/events/receiver_evs.hpp"
 #include "pretend/core/objects/ptd_component_active.hpp"
 
+#include <string>
 #include <vector>
 
 namespace Vantor::Pretend {
@@ -14,9 +15,12 @@ public:
     std::string_view TypeName() const override { return "PtdCounter"; }
     void VisitFields(platform::FieldVisitor& v) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // The saved count, without reports.
+    void OnLoaded() override;
 
 private:
     void Count(const CounterDeltaEv& deltaEv);
+    std::string SaveKey() const;
 
     std::vector<CounterDeltaEv> m_deltaEvs;
     bool m_hasCountEv = false;

@@ -1,5 +1,6 @@
 #include "pretend/behaviours/logic/ptd_puzzleable.hpp"
 
+#include "platform/core/component.hpp"
 #include "pretend/behaviours/logic/i_puzzle_solve_condition.hpp"
 
 #include <algorithm>
@@ -22,10 +23,23 @@ void PtdPuzzleable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
     }
 }
 
+void PtdPuzzleable::OnStartGame() {
+    m_hasSolved = !m_puzzleConditions.empty() && AllSolved();
+}
+
+void PtdPuzzleable::ForgetComponent(IComponent& comp) {
+    std::erase(m_puzzleables, dynamic_cast<platform::Component*>(&comp));
+    std::erase(m_puzzleConditions, dynamic_cast<const IPuzzleSolveCondition*>(&comp));
+}
+
+bool PtdPuzzleable::AllSolved() const {
+    return std::all_of(m_puzzleConditions.begin(), m_puzzleConditions.end(),
+                       [](const IPuzzleSolveCondition* c) { return c->HasSolved(); });
+}
+
 void PtdPuzzleable::UpdateComponent(float dt) {
     (void)dt;
-    if (m_hasSolved || !std::all_of(m_puzzleConditions.begin(), m_puzzleConditions.end(),
-                                    [](const IPuzzleSolveCondition* c) { return c->HasSolved(); })) {
+    if (m_hasSolved || !AllSolved()) {
         return;
     }
     m_hasSolved = true;

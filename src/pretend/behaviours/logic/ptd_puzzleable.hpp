@@ -13,16 +13,22 @@ namespace Vantor::Pretend {
 
 class IPuzzleSolveCondition;
 
-// Solved, once, in the first frame in which all its conditions are; then it sends its report. Listed
-// components that are no condition take no part.
+// Solved, once, in the first frame in which all its conditions are; then it sends its report. A puzzle
+// that comes back solved from the last visit is not solved again. Listed components that are no condition
+// take no part.
 class PtdPuzzleable final : public PtdComponentActive, public IUpdateableComponent {
 public:
     std::string_view TypeName() const override { return "PtdPuzzleable"; }
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void OnStartGame() override;
     void UpdateComponent(float dt) override;
+    // A destroyed condition takes no further part.
+    void ForgetComponent(IComponent& comp) override;
 
 private:
+    bool AllSolved() const;
+
     std::vector<platform::Component*> m_puzzleables;
     PuzzleableEv m_onSolvedEv;
 

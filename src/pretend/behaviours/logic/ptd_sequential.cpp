@@ -3,6 +3,11 @@
 #include "platform/core/node.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
+
+#include <algorithm>
+
+#include <algorithm>
 
 namespace Vantor::Pretend {
 
@@ -42,6 +47,27 @@ bool PtdSequential::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return false;
 }
 
+std::string PtdSequential::SaveKey() const {
+    return std::string(SaveKeys::SequenceIndex) + GetComponentId();
+}
+
+void PtdSequential::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    const int count = static_cast<int>(m_sequences.size());
+    int saved = 0;
+    if (count == 0 || !GetOwner()->GetObjectData().TryGetInt(SaveKey(), saved) || saved < 0 ||
+        saved > count) {
+        return;
+    }
+    m_curSeqIdx = saved;
+    if (m_cur != nullptr) {
+        m_cur->GetNode().SetActive(false);
+    }
+    // Past the end the last step stays in sight, as it does when the sequence runs past it.
+    m_cur = m_sequences[static_cast<std::size_t>(std::min(saved, count - 1))];
+    m_cur->GetNode().SetActive(true);
+}
+
 void PtdSequential::UpdateComponent(float dt) {
     (void)dt;
     if (m_prev != nullptr && !m_prev->GetTweener().IsPlaying()) {
@@ -60,6 +86,7 @@ bool PtdSequential::IsPlaying() const {
 
 void PtdSequential::PlaySequence() {
     const int count = static_cast<int>(m_sequences.size());
+    GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(), m_curSeqIdx));
     PtdObject* shown = m_curSeqIdx < count ? m_sequences[static_cast<std::size_t>(m_curSeqIdx)] : nullptr;
     // Back from past the end the last step is shown again: it is not left, and it is no longer hidden.
     if (m_cur != nullptr && m_cur != shown) {
@@ -92,6 +119,22 @@ void PtdSequential::Prev() {
     if (!IsPlaying() && m_curSeqIdx > 0) {
         --m_curSeqIdx;
         PlaySequence();
+    }
+}
+
+void PtdSequential::ForgetObject(PtdObject& obj) {
+    const auto found = std::find(m_sequences.begin(), m_sequences.end(), &obj);
+    if (found != m_sequences.end()) {
+        if (found - m_sequences.begin() < m_curSeqIdx) {
+            --m_curSeqIdx;
+        }
+        m_sequences.erase(found);
+    }
+    if (m_cur == &obj) {
+        m_cur = nullptr;
+    }
+    if (m_prev == &obj) {
+        m_prev = nullptr;
     }
 }
 

@@ -18,7 +18,11 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // The saved step is shown at once, without tweens or reports.
+    void OnLoaded() override;
     void UpdateComponent(float dt) override;
+    // A destroyed step leaves the order; the step shown stays shown.
+    void ForgetObject(PtdObject& obj) override;
 
     // A step runs both its start and its done tween; no step is taken meanwhile.
     bool IsPlaying() const;
@@ -28,6 +32,7 @@ private:
     void Next();
     void Prev();
     bool PlaysBoth(PtdObject* step) const;
+    std::string SaveKey() const;
 
     std::vector<PtdObject*> m_sequences;
     std::string m_startTweenId;

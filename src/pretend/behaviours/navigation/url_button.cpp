@@ -4,6 +4,7 @@
 #include "monetization/gate/grown_up_gate.hpp"
 #include "monetization/rate/rate_game_manager.hpp"
 #include "platform/core/fields.hpp"
+#include "platform/scene/runtime.hpp"
 #include "tween/c_tween_scale.hpp"
 #include "ui/gesture_handler.hpp"
 
@@ -35,6 +36,16 @@ void UrlButton::OnStart() {
 }
 
 void UrlButton::OnUpdate(float dt) {
+    switch (m_rest.Update(GetRuntime()->GetInput(), dt)) {
+    case UI::RestClock::Change::Rests:
+        m_tweener.Rest();
+        break;
+    case UI::RestClock::Change::Wakes:
+        m_tweener.Wake();
+        break;
+    case UI::RestClock::Change::None:
+        break;
+    }
     m_tweener.Update(dt);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/component.hpp"
 #include "tween/c_tween_chainer.hpp"
+#include "ui/rest_clock.hpp"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ public:
 private:
     std::unique_ptr<UI::CGestureHandler> m_tapHandler;
     Tween::CTweenChainer m_tweener{Tween::TweenerType::Simultaneous};
+    UI::RestClock m_rest;
 };
 
 } // namespace Vantor::Pretend

@@ -25,6 +25,15 @@ void OriginPlacement::Restore(PtdObject& obj) const {
     RTE::SetRotation(rt, m_originRotation);
 }
 
+void OriginPlacement::Forget(const PtdObject& gone) {
+    if (m_originParent == &gone) {
+        m_originParent = nullptr;
+    }
+    if (gone.Encloses(m_originTrasformParent)) {
+        m_originTrasformParent = nullptr;
+    }
+}
+
 void PoolItemData::Release() {
     m_item->GetNode().SetActive(true);
     IsReleased = true;

@@ -18,6 +18,8 @@ struct OriginPlacement {
     // Back under the recorded parent node at the recorded position and rotation, with the recorded
     // pretend parent.
     void Restore(PtdObject& obj) const;
+    // The recorded parents that go with gone are forgotten: the object is put back without them.
+    void Forget(const PtdObject& gone);
 
     platform::Vector2 m_originPos{};
     float m_originRotation = 0.0f;

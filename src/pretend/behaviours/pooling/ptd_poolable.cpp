@@ -74,6 +74,13 @@ void PtdPoolable::UpdateComponent(float dt) {
     }
 }
 
+void PtdPoolable::ForgetObject(PtdObject& obj) {
+    std::erase_if(m_items, [&obj](const PoolItemData& item) { return item.m_item == &obj; });
+    for (PoolItemData& item : m_items) {
+        item.m_origin.Forget(obj);
+    }
+}
+
 void PtdPoolable::OnLoaded() {
     PtdComponentActive::OnLoaded();
     for (const std::string& id : GetOwner()->GetObjectData().GetStrings(ReleaseKey())) {

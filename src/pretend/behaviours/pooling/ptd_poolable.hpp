@@ -21,6 +21,8 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void OnLoaded() override;
     void UpdateComponent(float dt) override;
+    // A destroyed item leaves the pool.
+    void ForgetObject(PtdObject& obj) override;
 
     void ReleaseItem();
     const std::vector<PoolItemData>& GetItems() const { return m_items; }

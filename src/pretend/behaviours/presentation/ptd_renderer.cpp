@@ -6,6 +6,8 @@
 #include "platform/ui/image.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
+#include "pretend/core/save/saved_fields.hpp"
 #include "ui/gesture_handler.hpp"
 #include "util/rect_transform_extensions.hpp"
 
@@ -72,14 +74,50 @@ void PtdRenderer::OnTap(platform::Vector2 pos) {
     if (stamp == nullptr) {
         return;
     }
-    m_showings.push_back(stamp);
-    platform::RectTransform& rect = stamp->GetRectTransform();
-    rect.SetPosition(pos);
-    stamp->SetParent(&m_parentArea->GetNode(), true);
-    RectTransformExtensions::SetScale(rect, {1.0f, 1.0f});
-    stamp->SetActive(true);
+    ShowStamp(*stamp, m_parentArea->ScreenPointToLocalPoint(pos));
+    SaveShown();
     if (m_hasRenderedEv) {
         BroadcastEvent(m_onRenderedEv);
+    }
+}
+
+void PtdRenderer::ShowStamp(platform::Node& stamp, platform::Vector2 local) {
+    m_showings.push_back(&stamp);
+    stamp.SetParent(&m_parentArea->GetNode(), true);
+    platform::RectTransform& rect = stamp.GetRectTransform();
+    rect.SetAnchoredPosition(local);
+    RectTransformExtensions::SetScale(rect, {1.0f, 1.0f});
+    stamp.SetActive(true);
+}
+
+std::string PtdRenderer::SaveKey() const {
+    return std::string(SaveKeys::Stamp) + GetComponentId();
+}
+
+void PtdRenderer::SaveShown() const {
+    std::vector<std::string> values;
+    for (const platform::Node* stamp : m_showings) {
+        const platform::Vector2 at = stamp->GetRectTransform().GetAnchoredPosition();
+        values.push_back(SavedFields::Join({SavedFields::FromFloat(at.x), SavedFields::FromFloat(at.y)}));
+    }
+    GetOwner()->GetObjectData().SetStrings(SaveKey(), values);
+}
+
+void PtdRenderer::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    if (m_parentArea == nullptr) {
+        return;
+    }
+    for (const std::string& value : GetOwner()->GetObjectData().GetStrings(SaveKey())) {
+        const std::vector<std::string> fields = SavedFields::Split(value);
+        int x = 0;
+        int y = 0;
+        if (fields.size() != 2 || !SavedFields::ToInt(fields[0], x) || !SavedFields::ToInt(fields[1], y)) {
+            continue;
+        }
+        if (platform::Node* stamp = TakeStamp()) {
+            ShowStamp(*stamp, {static_cast<float>(x), static_cast<float>(y)});
+        }
     }
 }
 
@@ -90,6 +128,7 @@ void PtdRenderer::Flush() {
         stamp->SetActive(false);
         m_renderers.push_back(stamp);
     }
+    SaveShown();
 }
 
 } // namespace Vantor::Pretend

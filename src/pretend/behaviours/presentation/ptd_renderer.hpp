@@ -5,6 +5,7 @@
 #include "pretend/core/objects/ptd_component_active.hpp"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,8 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // The stamps shown when the record was saved are shown again, oldest first.
+    void OnLoaded() override;
 
     void OnTap(platform::Vector2 pos);
     void Flush();
@@ -35,6 +38,10 @@ public:
 
 private:
     platform::Node* TakeStamp();
+    // Puts a taken stamp into the parent area at its local position and shows it.
+    void ShowStamp(platform::Node& stamp, platform::Vector2 local);
+    void SaveShown() const;
+    std::string SaveKey() const;
 
     platform::Image* m_reference = nullptr;
     platform::RectTransform* m_parentArea = nullptr;

@@ -2,6 +2,8 @@
 
 #include "platform/ui/text.hpp"
 #include "pretend/core/events/first_match.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
 
 namespace Vantor::Pretend {
 
@@ -26,10 +28,23 @@ bool PtdTextable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return true;
 }
 
+std::string PtdTextable::SaveKey() const {
+    return std::string(SaveKeys::Text) + GetComponentId();
+}
+
+void PtdTextable::OnLoaded() {
+    PtdComponentActive::OnLoaded();
+    std::string saved;
+    if (m_text != nullptr && GetOwner()->GetObjectData().TryGetString(SaveKey(), saved)) {
+        m_text->SetText(saved);
+    }
+}
+
 void PtdTextable::SetText(const std::string& txt) {
     if (m_text != nullptr) {
         m_text->SetText(txt);
     }
+    GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(), txt));
     if (m_hasShowEv) {
         BroadcastEvent(m_onShowEv);
     }

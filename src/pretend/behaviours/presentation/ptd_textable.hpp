@@ -18,10 +18,14 @@ public:
     std::string_view TypeName() const override { return "PtdTextable"; }
     void VisitFields(platform::FieldVisitor& v) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // The text last shown, without the report.
+    void OnLoaded() override;
 
     void SetText(const std::string& txt);
 
 private:
+    std::string SaveKey() const;
+
     std::vector<TextEv> m_textEvs;
     platform::Text* m_text = nullptr;
     bool m_hasShowEv = false;

@@ -8,7 +8,7 @@
 namespace Vantor::Pretend {
 
 CollisionTask::CollisionTask(PtdObject& owner, const std::vector<ICollider*>& targets,
-                             std::vector<ICollider*> candidates)
+                             const std::vector<ICollider*>& candidates)
     : m_owner(&owner) {
     for (ICollider* target : targets) {
         if (IsColliderActive(*target)) {

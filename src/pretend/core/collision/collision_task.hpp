@@ -14,7 +14,7 @@ class CollisionTask {
 public:
     // Inactive targets take no part.
     CollisionTask(PtdObject& owner, const std::vector<ICollider*>& targets,
-                  std::vector<ICollider*> candidates);
+                  const std::vector<ICollider*>& candidates);
 
     PtdObject& GetOwner() const { return *m_owner; }
     std::vector<ICollider*> GetTargets() const { return m_targets.Live(); }

@@ -46,4 +46,13 @@ std::optional<ParentAreaData> PtdAttachable::ProvideData(const SaveObjectData& d
     return std::nullopt;
 }
 
+void PtdAttachable::ForgetObject(PtdObject& obj) {
+    for (AttachEv& a : m_attachEvs) {
+        if (a.m_parent == &obj || (a.m_parentArea != nullptr && obj.Encloses(&a.m_parentArea->GetNode()))) {
+            a.m_parent = nullptr;
+            a.m_parentArea = nullptr;
+        }
+    }
+}
+
 } // namespace Vantor::Pretend

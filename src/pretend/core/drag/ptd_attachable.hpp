@@ -17,6 +17,8 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // The area of the filter whose event id a record of this object names under "stick_to_other".
     std::optional<ParentAreaData> ProvideData(const SaveObjectData& data) override;
+    // A filter whose parent goes attaches to nothing any more.
+    void ForgetObject(PtdObject& obj) override;
 
 private:
     std::vector<AttachEv> m_attachEvs;

@@ -54,6 +54,18 @@ void PtdDragDrop::DropCheck() {
     owner.SetIsInAction(true);
 }
 
+void PtdDragDrop::ForgetObject(PtdObject& obj) {
+    if (m_originParent == &obj) {
+        m_originParent = nullptr;
+    }
+    if (m_originArea != nullptr && obj.Encloses(&m_originArea->GetNode())) {
+        m_originArea = nullptr;
+    }
+    if (m_dropTarget != nullptr && obj.Encloses(&m_dropTarget->GetNode())) {
+        m_dropTarget = nullptr;
+    }
+}
+
 void PtdDragDrop::UpdateComponent(float dt) {
     if (m_snapBackTween != nullptr && !m_snapBackTween->UpdateTween(dt)) {
         m_snapBackTween.reset();

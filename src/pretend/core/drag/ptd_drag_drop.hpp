@@ -19,6 +19,7 @@ public:
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnEndSwipe(UI::SwipeEventData ev) override;
     void UpdateComponent(float dt) override;
+    void ForgetObject(PtdObject& obj) override;
 
     bool IsReturning() const { return m_snapBackTween != nullptr; }
 

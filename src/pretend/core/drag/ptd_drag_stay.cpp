@@ -42,4 +42,10 @@ void PtdDragStay::OnSwiping(UI::SwipeEventData ev) {
     }
 }
 
+void PtdDragStay::ForgetObject(PtdObject& obj) {
+    if (m_target == &obj) {
+        m_target = nullptr;
+    }
+}
+
 } // namespace Vantor::Pretend

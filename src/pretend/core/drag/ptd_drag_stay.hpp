@@ -15,6 +15,7 @@ public:
 
     // Only a drag this component accepted moves the object or counts.
     void OnSwiping(UI::SwipeEventData ev) override;
+    void ForgetObject(PtdObject& obj) override;
 
     int GetCounter() const { return m_counter; }
 

@@ -85,6 +85,17 @@ void PtdStickable::OnStickEnded() {
     BroadcastEvent(m_stickedEv);
 }
 
+void PtdStickable::ForgetObject(PtdObject& obj) {
+    if (m_stickParent != &obj) {
+        return;
+    }
+    m_stickParent = nullptr;
+    m_stickArea = nullptr;
+    if (GetOwner()->GetParent() == &obj) {
+        GetOwner()->SetParent(nullptr);
+    }
+}
+
 void PtdStickable::UpdateComponent(float dt) {
     if (m_tweenMove == nullptr) {
         return;

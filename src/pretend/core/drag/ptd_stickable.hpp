@@ -21,6 +21,8 @@ public:
     // Reacts to collisions of its own object only; always answers false.
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void UpdateComponent(float dt) override;
+    // A glide towards an object that goes ends where it is, the object left free.
+    void ForgetObject(PtdObject& obj) override;
 
     bool IsSticking() const { return m_tweenMove != nullptr; }
 

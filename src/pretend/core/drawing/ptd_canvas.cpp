@@ -2,6 +2,9 @@
 
 #include "platform/core/node.hpp"
 #include "platform/scene/runtime.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
+#include "pretend/core/save/saved_fields.hpp"
 #include "util/rect_transform_extensions.hpp"
 
 #include <algorithm>
@@ -54,7 +57,56 @@ void PtdCanvas::Draw(platform::Vector2 pos, platform::Color color) {
     RectTransformExtensions::SetSize(dot.GetRectTransform(), m_size);
     dot.SetColor(color);
     dot.GetNode().SetActive(true);
+    SaveDot(m_curIdx);
     ++m_curIdx;
+    GetOwner()->GetObjectData().InsertPair(
+        KVData(std::string(SaveKeys::NextDot) + GetComponentId(), static_cast<int>(m_curIdx)));
+}
+
+std::string PtdCanvas::DotKey(std::size_t index) const {
+    return std::string(SaveKeys::Dot) + GetComponentId() + "_" + std::to_string(index);
+}
+
+// A dot as its place on the canvas and its colour, each channel 0 to 255.
+void PtdCanvas::SaveDot(std::size_t index) const {
+    const platform::Image& dot = *m_renderers[index];
+    const platform::Vector2 at = dot.GetRectTransform().GetAnchoredPosition();
+    const platform::Color c = dot.GetColor();
+    GetOwner()->GetObjectData().InsertPair(KVData(
+        DotKey(index),
+        SavedFields::Join({SavedFields::FromFloat(at.x), SavedFields::FromFloat(at.y),
+                           SavedFields::FromFloat(c.r * 255.0f), SavedFields::FromFloat(c.g * 255.0f),
+                           SavedFields::FromFloat(c.b * 255.0f), SavedFields::FromFloat(c.a * 255.0f)})));
+}
+
+void PtdCanvas::OnLoaded() {
+    const SaveObjectData& data = GetOwner()->GetObjectData();
+    for (std::size_t i = 0; i < m_renderers.size(); ++i) {
+        std::string value;
+        if (!data.TryGetString(DotKey(i), value)) {
+            continue;
+        }
+        const std::vector<std::string> fields = SavedFields::Split(value);
+        int numbers[6] = {};
+        bool whole = fields.size() == 6;
+        for (std::size_t f = 0; whole && f < fields.size(); ++f) {
+            whole = SavedFields::ToInt(fields[f], numbers[f]);
+        }
+        if (!whole) {
+            continue;
+        }
+        platform::Image& dot = *m_renderers[i];
+        dot.GetRectTransform().SetAnchoredPosition(
+            {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])});
+        RectTransformExtensions::SetSize(dot.GetRectTransform(), m_size);
+        dot.SetColor({static_cast<float>(numbers[2]) / 255.0f, static_cast<float>(numbers[3]) / 255.0f,
+                      static_cast<float>(numbers[4]) / 255.0f, static_cast<float>(numbers[5]) / 255.0f});
+        dot.GetNode().SetActive(true);
+    }
+    int next = 0;
+    if (data.TryGetInt(std::string(SaveKeys::NextDot) + GetComponentId(), next) && next >= 0) {
+        m_curIdx = static_cast<std::size_t>(next);
+    }
 }
 
 } // namespace Vantor::Pretend

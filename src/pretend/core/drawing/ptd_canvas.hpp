@@ -16,6 +16,8 @@ public:
     std::string_view TypeName() const override { return "PtdCanvas"; }
     void VisitFields(platform::FieldVisitor& v) override;
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    // The dots of the saved drawing, each where it was and in its colour; drawing goes on after them.
+    void OnLoaded() override;
 
     // False when a dot, shown or not, already sits at that world position.
     bool CanDraw(platform::Vector2 pos) const;
@@ -27,6 +29,9 @@ public:
     const std::vector<platform::Image*>& GetRenderers() const { return m_renderers; }
 
 private:
+    std::string DotKey(std::size_t index) const;
+    void SaveDot(std::size_t index) const;
+
     platform::RectTransform* m_canvasArea = nullptr;
     platform::Image* m_reference = nullptr;
     platform::Vector2 m_size{16.0f, 16.0f};

@@ -32,6 +32,12 @@ void PtdGravityable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
     m_speed = m_initialSpeed;
 }
 
+void PtdGravityable::OnStartGame() {
+    if (GetOwner()->GetParent() == nullptr && RTE::ShareOnScreen(GetGroundedArea()) < m_minShareOnScreen) {
+        RTE::MoveOntoScreen(GetGroundedArea());
+    }
+}
+
 platform::RectTransform& PtdGravityable::GetGroundedArea() const {
     return GetOwner()->GetRootTransform();
 }

@@ -17,11 +17,14 @@ public:
     static constexpr float m_minDistanceFromBottom = 10.0f;
     static constexpr float m_minSpeedToPushUp = 500.0f;
     static constexpr float m_backSpeed = 350.0f;
+    static constexpr float m_minShareOnScreen = 0.5f;
 
     std::string_view TypeName() const override { return "PtdGravityable"; }
     void VisitFields(platform::FieldVisitor& v) override;
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    // A free object that starts the visit with less than half of it on the screen moves wholly onto it.
+    void OnStartGame() override;
 
     platform::RectTransform& GetGroundedArea() const override;
     platform::Rect GetGroundBound() const override;

@@ -2,6 +2,7 @@
 
 #include "pretend/core/events/base_sender_ev.hpp"
 #include "pretend/core/events/event_scope.hpp"
+#include "pretend/core/objects/i_part_holder.hpp"
 
 #include <optional>
 #include <string>
@@ -16,8 +17,9 @@ class IGameController;
 class PtdObject;
 struct SaveObjectData;
 
-// A part of a pretend object: it lives on the object's node or on a plain node below it.
-class IComponent {
+// A part of a pretend object: it lives on the object's node or on a plain node below it. One that refers
+// to other objects or their components forgets them as a part holder.
+class IComponent : public IPartHolder {
 public:
     virtual ~IComponent() = default;
 

@@ -113,7 +113,9 @@ void PtdObject::OnLoad(const SaveObjectData& data) {
             TryAttachTo(parent, area ? area->m_area : nullptr);
         }
     }
-    m_activeComps.ForEach([](IActiveComponent& active) { dynamic_cast<IComponent&>(active).OnLoaded(); });
+    for (IComponent* comp : m_componentSystem.Components()) {
+        comp->OnLoaded();
+    }
     int destroyed = 0;
     if (m_objectData.TryGetInt(SaveKeys::Destroyed, destroyed) && destroyed == 1) {
         m_isDestroyed = true;
@@ -203,6 +205,22 @@ bool PtdObject::TryAttachTo(PtdObject* parent, platform::RectTransform* area, bo
         GetNode().SetParent(&area->GetNode(), keepWorld);
     }
     return true;
+}
+
+bool PtdObject::Encloses(const platform::Node* node) const {
+    return node != nullptr && (node == &GetNode() || node->IsDescendantOf(GetNode()));
+}
+
+void PtdObject::ForgetInComponents(PtdObject& gone) {
+    for (IComponent* comp : m_componentSystem.Components()) {
+        comp->ForgetObject(gone);
+    }
+}
+
+void PtdObject::ForgetInComponents(IComponent& gone) {
+    for (IComponent* comp : m_componentSystem.Components()) {
+        comp->ForgetComponent(gone);
+    }
 }
 
 void PtdObject::ForgetComponent(IComponent& comp) {

@@ -84,6 +84,11 @@ public:
 
     // A component being destroyed leaves every list of the object and of the scene.
     void ForgetComponent(IComponent& comp);
+    // The node is this object's own or lies below it: it goes when the object goes. False for null.
+    bool Encloses(const platform::Node* node) const;
+    // Another object or a component of another is being destroyed: this object's components let go of it.
+    void ForgetInComponents(PtdObject& gone);
+    void ForgetInComponents(IComponent& gone);
     // The controller is going away before this object.
     void ForgetGameController() { m_gameController = nullptr; }
 

@@ -3,6 +3,8 @@
 #include "platform/core/fields.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/i_game_controller.hpp"
 
 namespace Vantor::Pretend {
 
@@ -38,6 +40,11 @@ bool PtdMovable::ChildrenChanged() const {
 }
 
 void PtdMovable::UpdateComponent(float dt) {
+    // Drifting stops where it is while the scene rests.
+    const IGameController* controller = GetOwner() != nullptr ? GetOwner()->GetGameController() : nullptr;
+    if (controller != nullptr && controller->IsResting()) {
+        return;
+    }
     const platform::Node& node = GetNode();
     if (ChildrenChanged()) {
         m_childCount = node.GetChildCount();

@@ -21,6 +21,17 @@ inline constexpr std::string_view ArrayableSelectKey = "select_key";
 inline constexpr std::string_view LastPlayedTween = "last_tween";
 inline constexpr std::string_view PoolableRelease = "pool_release";
 inline constexpr std::string_view TappableIndex = "tap_idx";
+inline constexpr std::string_view SequenceIndex = "seq_idx";
+inline constexpr std::string_view Count = "count";
+inline constexpr std::string_view Text = "text";
+// Followed by the component id, ":" and the shown or hidden node's name.
+inline constexpr std::string_view Shown = "shown";
+// One pair for each copy shown, in the order they were shown.
+inline constexpr std::string_view Clone = "clone";
+inline constexpr std::string_view Stamp = "stamp";
+// Followed by the component id, "_" and the dot's index; NextDot is where drawing goes on.
+inline constexpr std::string_view Dot = "dot";
+inline constexpr std::string_view NextDot = "next_dot";
 // Object key: "1" while the object is swallowed and has not come back.
 inline constexpr std::string_view Destroyed = "destroyed";
 

@@ -1,10 +1,9 @@
 #include "pretend/core/save/save_object_data.hpp"
 
+#include "pretend/core/save/saved_fields.hpp"
 #include "util/string_ext.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 namespace Vantor::Pretend {
 
@@ -16,30 +15,6 @@ bool HasKey(const KVData& pair, std::string_view key) {
 
 bool HasKeyAndValue(const KVData& pair, std::string_view key, std::string_view value) {
     return HasKey(pair, key) && StringExt::IsEqual(pair.v, value);
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool ParseDecimal(std::string_view text, int& number) {
-    text = Trim(text);
-    // One sign at most: "+-5" is not a number.
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (text.empty() || text.front() == '-') {
-            return false;
-        }
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return !text.empty() && error == std::errc() && end == text.data() + text.size();
 }
 
 } // namespace
@@ -102,11 +77,18 @@ bool SaveObjectData::TryGetInt(std::string_view key, int& number) const {
         number = -1;
         return false;
     }
-    if (!ParseDecimal(pair->v, number)) {
+    if (!SavedFields::ToInt(pair->v, number)) {
         number = 0;
         return false;
     }
     return true;
+}
+
+void SaveObjectData::SetStrings(std::string_view key, const std::vector<std::string>& values) {
+    std::erase_if(kv, [&](const KVData& p) { return HasKey(p, key); });
+    for (const std::string& value : values) {
+        AddPair(KVData(std::string(key), value));
+    }
 }
 
 std::vector<std::string> SaveObjectData::GetStrings(std::string_view key) const {

@@ -35,6 +35,8 @@ struct SaveObjectData {
     bool TryGetInt(std::string_view key, int& number) const;
     // The values of every pair of that key, in order.
     std::vector<std::string> GetStrings(std::string_view key) const;
+    // Every pair of that key gives way to one pair per value, in order, at the end.
+    void SetStrings(std::string_view key, const std::vector<std::string>& values);
 
     void VisitFields(platform::FieldVisitor& visitor) {
         platform::Field(visitor, "id", id);

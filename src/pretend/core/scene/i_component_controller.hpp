@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pretend/core/objects/i_part_holder.hpp"
+
 namespace Vantor::Pretend {
 
 class IComponent;
@@ -7,8 +9,8 @@ class PtdObject;
 
 // An interaction controller of the pretend scene: it keeps the components of the kinds it handles and
 // takes part in what happens to an object between picking it up and its settling. Every step does
-// nothing unless a controller needs it.
-class IComponentController {
+// nothing unless a controller needs it; what it keeps, it forgets as a part holder.
+class IComponentController : public IPartHolder {
 public:
     virtual ~IComponentController() = default;
 
@@ -18,11 +20,6 @@ public:
     virtual void ProcessInteraction(PtdObject& obj) { (void)obj; }
     // Offered every component of every object once, at initialisation.
     virtual void RetainComponent(IComponent& comp) { (void)comp; }
-    // comp is being destroyed: the controller lets go of it in every list, pending check and cache, so
-    // nothing it keeps outlives the component.
-    virtual void ForgetComponent(IComponent& comp) { (void)comp; }
-    // obj is being destroyed (its components are forgotten one by one as well).
-    virtual void ForgetObject(PtdObject& obj) { (void)obj; }
     // Another controller has finished processing comp.
     virtual void OnProcessedComponent(IComponent& comp) { (void)comp; }
     virtual void UpdateController(float dt) { (void)dt; }

@@ -42,6 +42,8 @@ public:
     virtual void ForgetObject(PtdObject& obj) = 0;
     // Likewise for a component being destroyed.
     virtual void ForgetComponent(IComponent& comp) = 0;
+    // True while the scene's ambient motion rests, after a long time without input.
+    virtual bool IsResting() const = 0;
 
     // The first answer of the data providers, in registration order, that provide T.
     template <class T> std::optional<T> GetProviderData(const SaveObjectData& componentData) const {

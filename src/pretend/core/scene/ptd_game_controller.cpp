@@ -14,6 +14,7 @@
 #include "pretend/core/controllers/ptd_drawing_controller.hpp"
 #include "pretend/core/controllers/ptd_ground_controller.hpp"
 #include "pretend/core/controllers/ptd_layer_controller.hpp"
+#include "pretend/core/ground/i_gravityable.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/save/ptd_persister.hpp"
 #include "pretend/core/scene/ptd_system.hpp"
@@ -116,7 +117,22 @@ void PtdGameController::Load() {
     });
 }
 
+void PtdGameController::UpdateRest(float dt) {
+    const UI::RestClock::Change change = m_rest.Update(GetRuntime()->GetInput(), dt);
+    if (change == UI::RestClock::Change::None) {
+        return;
+    }
+    m_objects.ForEach([change](PtdObject& obj) {
+        if (change == UI::RestClock::Change::Rests) {
+            obj.GetTweener().Rest();
+        } else {
+            obj.GetTweener().Wake();
+        }
+    });
+}
+
 void PtdGameController::UpdateSceneController(float dt) {
+    UpdateRest(dt);
     for (const auto& controller : m_controllers) {
         controller->UpdateController(dt);
     }
@@ -190,9 +206,7 @@ void PtdGameController::ToScene(std::string_view sceneId) {
     for (const auto& controller : m_controllers) {
         controller->OnExitGame();
     }
-    if (const auto loaded = GetRuntime()->LoadScene(sceneId); !loaded) {
-        GetRuntime()->GetLog().Error(loaded.ErrorMessage());
-    }
+    static_cast<void>(GetRuntime()->LoadScene(sceneId)); // the runtime logs a scene that cannot load
 }
 
 std::vector<PtdObject*> PtdGameController::GetObjects() const {
@@ -211,14 +225,15 @@ PtdObject* PtdGameController::GetObjectById(std::string_view id) const {
 void PtdGameController::ForgetObject(PtdObject& obj) {
     m_objects.Forget(&obj);
     m_saveableObjects.Forget(&obj);
+    for (const auto& controller : m_controllers) {
+        controller->ForgetObject(obj);
+    }
     // A logical child whose node lies elsewhere stays, free.
     for (PtdObject* other : m_objects.All()) {
         if (other->GetParent() == &obj) {
             other->SetParent(nullptr);
         }
-    }
-    for (const auto& controller : m_controllers) {
-        controller->ForgetObject(obj);
+        other->ForgetInComponents(obj);
     }
 }
 
@@ -227,12 +242,35 @@ void PtdGameController::ForgetComponent(IComponent& comp) {
     for (const auto& controller : m_controllers) {
         controller->ForgetComponent(comp);
     }
+    for (PtdObject* other : m_objects.All()) {
+        other->ForgetInComponents(comp);
+    }
+}
+
+bool PtdGameController::IsAnySaveableBusy() const {
+    const std::vector<PtdObject*> saveables = m_saveableObjects.Live();
+    return std::any_of(saveables.begin(), saveables.end(), [](const PtdObject* obj) {
+        const IGravityable* gravityable = obj->GetComponentSystem().GetComponent<IGravityable>();
+        return obj->GetIsInAction() || (gravityable != nullptr && gravityable->GetShouldFall());
+    });
+}
+
+void PtdGameController::SettleBeforeSave() {
+    // What is falling, gliding onto a spot or being swallowed is saved where it comes to rest, not in
+    // mid-air: the play runs on in fixed steps until nothing saveable is busy, for a few seconds at most.
+    for (int step = 0; step < kMaxSettleSteps && IsAnySaveableBusy(); ++step) {
+        for (const auto& controller : m_controllers) {
+            controller->UpdateController(kSettleStep);
+        }
+        m_objects.ForEach([](PtdObject& obj) { obj.UpdateObject(kSettleStep); });
+    }
 }
 
 void PtdGameController::Save() {
     if (m_persister == nullptr) {
         return;
     }
+    SettleBeforeSave();
     m_persister->ClearSaveables();
     m_saveableObjects.ForEach([this](PtdObject& obj) {
         if (obj.GetIsSaveable()) {

@@ -5,6 +5,7 @@
 #include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/scene/i_component_controller.hpp"
 #include "pretend/core/scene/i_game_controller.hpp"
+#include "ui/rest_clock.hpp"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ public:
     // Deliveries nested deeper than this are refused: a scene whose components answer each other forever
     // would otherwise overflow the stack.
     static constexpr int kMaxDeliveryDepth = 32;
+    // Before a save the play runs on in steps of this length, at most this many (three seconds).
+    static constexpr float kSettleStep = 1.0f / 60.0f;
+    static constexpr int kMaxSettleSteps = 180;
 
     PtdGameController();
     ~PtdGameController() override;
@@ -58,8 +62,10 @@ public:
     std::vector<IDataProvider*> GetDataProviders() const override { return m_dataProviders.Live(); }
     void ForgetObject(PtdObject& obj) override;
     void ForgetComponent(IComponent& comp) override;
+    bool IsResting() const override { return m_rest.IsResting(); }
 
-    // Writes the saveable objects into this scene's record, then every save file.
+    // Lets what is moving on its own come to rest, then writes the saveable objects into this scene's
+    // record, then every save file.
     void Save();
 
     // The registered objects that are not leaving.
@@ -74,8 +80,13 @@ private:
     void StartGame();
     void Load();
     void Register(PtdObject& obj);
+    bool IsAnySaveableBusy() const;
+    // Looping tweens come to rest when the rest clock says so, and play again on the next touch.
+    void UpdateRest(float dt);
+    void SettleBeforeSave();
 
     std::string m_screenId;
+    UI::RestClock m_rest;
     platform::Node* m_mainScreen = nullptr;
     platform::RectTransform* m_objectRoot = nullptr;
     platform::RectTransform* m_layerGroup = nullptr;
