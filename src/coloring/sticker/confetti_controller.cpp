@@ -51,12 +51,8 @@ void ConfettiController::MakePiece(int index) {
     m_confetties.push_back(confetti);
 }
 
-bool ConfettiController::OnReceiveEvent(const Vantor::Pretend::BaseSenderEv& ev,
-                                        Vantor::Pretend::EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool ConfettiController::OnActiveEvent(const Vantor::Pretend::BaseSenderEv& ev,
+                                       Vantor::Pretend::EventScope scope) {
     if (m_onStartConfettiEv.Matches(ev, scope)) {
         m_isAnimated = true;
         for (Confetti* piece : m_confetties) {

@@ -29,7 +29,7 @@ public:
 
     void InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
                        Vantor::Pretend::IGameController& gameController) override;
-    bool OnReceiveEvent(const Vantor::Pretend::BaseSenderEv& ev, Vantor::Pretend::EventScope scope) override;
+    bool OnActiveEvent(const Vantor::Pretend::BaseSenderEv& ev, Vantor::Pretend::EventScope scope) override;
     void UpdateComponent(float dt) override;
 
     bool GetIsAnimated() const { return m_isAnimated; }

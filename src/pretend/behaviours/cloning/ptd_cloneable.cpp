@@ -31,11 +31,7 @@ void PtdCloneable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControl
                    m_maxCount);
 }
 
-bool PtdCloneable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdCloneable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const CloneableEv& clone : m_cloneEvs) {
         if (!clone.Matches(ev, scope)) {
             continue;

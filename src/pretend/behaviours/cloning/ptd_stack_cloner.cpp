@@ -28,11 +28,7 @@ void PtdStackCloner::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
     m_gestureHandler->GetOnTapListeners().Add(UI::OnTap::Bind<&PtdStackCloner::OnTapped>(*this));
 }
 
-bool PtdStackCloner::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdStackCloner::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const BaseReceiverEv& filter : m_cloneEvs) {
         if (filter.Matches(ev, scope) && m_pool.FindSprite(ev.m_eventId) != nullptr) {
             AddItem(ev.m_eventId);

@@ -41,11 +41,7 @@ void PtdTapCloneableCore::InitComponent(Core::ISceneStarter& sceneStarter, IGame
     m_selectedSprite.reset();
 }
 
-bool PtdTapCloneableCore::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdTapCloneableCore::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const CloneableEv& clone : m_cloneEvs) {
         if (clone.Matches(ev, scope)) {
             m_selectedSprite = m_pool.FindSprite(ev.m_eventId);

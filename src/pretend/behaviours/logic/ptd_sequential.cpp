@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 namespace Vantor::Pretend {
 
 void PtdSequential::VisitFields(platform::FieldVisitor& v) {
@@ -31,11 +29,7 @@ void PtdSequential::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
     PlaySequence();
 }
 
-bool PtdSequential::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdSequential::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (FirstMatch(m_nextEvs, ev, scope) != nullptr) {
         Next();
         return true;

@@ -30,11 +30,7 @@ void PtdNavigatorScene::InitComponent(Core::ISceneStarter& sceneStarter, IGameCo
     }
 }
 
-bool PtdNavigatorScene::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdNavigatorScene::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const NavigatorSceneEv& nav : m_navSceneEvs) {
         if (!nav.Matches(ev, scope)) {
             continue;

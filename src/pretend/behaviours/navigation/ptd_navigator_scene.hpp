@@ -21,7 +21,7 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
 
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
 private:
     std::vector<NavigatorSceneEv> m_navSceneEvs;

@@ -18,10 +18,9 @@ void PtdRateGameCounter::InitComponent(Core::ISceneStarter& sceneStarter, IGameC
     m_system = FindRateGameManager(sceneStarter);
 }
 
-bool PtdRateGameCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || std::none_of(m_onAddCount.begin(), m_onAddCount.end(),
-                                       [&](const BaseReceiverEv& r) { return r.Matches(ev, scope); })) {
+bool PtdRateGameCounter::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (std::none_of(m_onAddCount.begin(), m_onAddCount.end(),
+                     [&](const BaseReceiverEv& r) { return r.Matches(ev, scope); })) {
         return false;
     }
     if (m_system != nullptr) {

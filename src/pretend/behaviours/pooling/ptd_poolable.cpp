@@ -33,10 +33,9 @@ void PtdPoolable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControll
     }
 }
 
-bool PtdPoolable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || std::none_of(m_poolEvs.begin(), m_poolEvs.end(),
-                                       [&](const PoolableEv& f) { return f.Matches(ev, scope); })) {
+bool PtdPoolable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (std::none_of(m_poolEvs.begin(), m_poolEvs.end(),
+                     [&](const PoolableEv& f) { return f.Matches(ev, scope); })) {
         return false;
     }
     ReleaseItem();

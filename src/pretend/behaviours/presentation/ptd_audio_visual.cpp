@@ -23,11 +23,7 @@ void PtdAudioVisual::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
     }
 }
 
-bool PtdAudioVisual::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdAudioVisual::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     const AudioVisualEv* audioVisualEv = FirstMatch(m_audioVisualEvs, ev, scope);
     if (audioVisualEv == nullptr) {
         return false;

@@ -37,9 +37,8 @@ void PtdRenderer::InitComponent(Core::ISceneStarter& sceneStarter, IGameControll
     }
 }
 
-bool PtdRenderer::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || FirstMatch(m_flushEvs, ev, scope) == nullptr) {
+bool PtdRenderer::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (FirstMatch(m_flushEvs, ev, scope) == nullptr) {
         return false;
     }
     Flush();

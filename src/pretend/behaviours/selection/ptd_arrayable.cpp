@@ -62,11 +62,7 @@ void PtdArrayable::SetValue(std::string value) {
     GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(SaveKeys::ArrayableValue), m_value));
 }
 
-bool PtdArrayable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdArrayable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (FirstMatch(m_keyEvs, ev, scope) != nullptr) {
         SetKey(ev.m_eventId);
         Render(false);

@@ -8,8 +8,7 @@
 namespace Vantor::Pretend {
 
 // A component that reacts to events. Its activation filters switch it on or off whether or not it is
-// active; a derived component calls this class's OnReceiveEvent first, then answers false while inactive,
-// then tests its own filters.
+// active; only while it is active does a derived component hear the event, in OnActiveEvent.
 class PtdComponentActive : public PtdComponentBase, public IActiveComponent {
 public:
     void VisitFields(platform::FieldVisitor& v) override;
@@ -20,12 +19,19 @@ public:
 
     bool GetIsActive() const override { return m_isActive; }
     void SetIsActive(bool active) override { m_isActive = active; }
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // True when an activation filter or the derived component reacted.
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) final;
     // Sends a sendable event through the scene controller, from this component's owner.
     void BroadcastEvent(const BaseSenderEv& ev);
 
 protected:
     IGameController* GetGameController() const { return m_gameController; }
+    // An event heard while active, after the activation filters had their say; true when it reacted.
+    virtual bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+        (void)ev;
+        (void)scope;
+        return false;
+    }
 
 private:
     bool m_isActive = true;

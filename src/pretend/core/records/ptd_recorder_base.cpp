@@ -18,9 +18,8 @@ void PtdRecorderBase::InitComponent(Core::ISceneStarter& sceneStarter, IGameCont
     m_persister = FindPtdPersister(sceneStarter);
 }
 
-bool PtdRecorderBase::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || m_persister == nullptr) {
+bool PtdRecorderBase::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (m_persister == nullptr) {
         return false;
     }
     for (const RecordEv& recordEv : m_recordEvs) {
