@@ -22,9 +22,7 @@ void ConfettiController::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_total", m_total);
 }
 
-void ConfettiController::InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
-                                       Vantor::Pretend::IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void ConfettiController::InitActive(Vantor::Core::ISceneStarter&, Vantor::Pretend::IGameController&) {
     m_rand = Vantor::MathExtensions::GetRandom();
     if (m_template == nullptr || m_area == nullptr || GetRuntime() == nullptr) {
         return;

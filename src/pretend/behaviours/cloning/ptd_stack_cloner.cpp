@@ -18,8 +18,7 @@ void PtdStackCloner::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_spacing", m_spacing);
 }
 
-void PtdStackCloner::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdStackCloner::InitActive(Core::ISceneStarter&, IGameController&) {
     m_pool.LoadSprites(GetRuntime()->GetResources(), std::span<const std::string>(&m_spriteFolder, 1));
     m_pool.Prepare(*GetRuntime(), m_creamRef,
                    m_creamContainer != nullptr ? &m_creamContainer->GetNode() : nullptr, m_maxItem);

@@ -29,8 +29,7 @@ void PtdTapCloneableCore::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_undoneEv", m_undoneEv);
 }
 
-void PtdTapCloneableCore::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdTapCloneableCore::InitActive(Core::ISceneStarter&, IGameController&) {
     m_pool.LoadSprites(GetRuntime()->GetResources(), m_spriteFolders);
     m_pool.Prepare(*GetRuntime(), m_reference, &GetNode(), m_maxCount);
     for (PtdTapCloneable* target : m_tapCloneable) {

@@ -24,7 +24,7 @@ class PtdTapCloneableCore final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdTapCloneableCore"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // The copies placed when the record was saved are placed again, oldest first.
     void OnLoaded() override;

@@ -20,8 +20,7 @@ void PtdSequential::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onLastEv", m_onLastEv);
 }
 
-void PtdSequential::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdSequential::InitActive(Core::ISceneStarter&, IGameController&) {
     std::erase(m_sequences, nullptr);
     for (PtdObject* step : m_sequences) {
         step->GetNode().SetActive(false);

@@ -13,8 +13,7 @@ void PtdRateGameCounter::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onExceedMaxEv", m_onExceedMaxEv);
 }
 
-void PtdRateGameCounter::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdRateGameCounter::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_system = FindRateGameManager(sceneStarter);
 }
 

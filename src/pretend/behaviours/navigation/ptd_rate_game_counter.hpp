@@ -19,7 +19,7 @@ public:
     std::string_view TypeName() const override { return "PtdRateGameCounter"; }
     void VisitFields(platform::FieldVisitor& v) override;
 
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
 private:

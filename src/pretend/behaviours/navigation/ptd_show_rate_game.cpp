@@ -13,8 +13,7 @@ void PtdShowRateGame::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_isCheckCounter", m_isCheckCounter);
 }
 
-void PtdShowRateGame::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdShowRateGame::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_system = FindRateGameManager(sceneStarter);
 }
 

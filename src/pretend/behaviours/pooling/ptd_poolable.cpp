@@ -24,8 +24,7 @@ std::string PtdPoolable::ReleaseKey() const {
     return std::string(SaveKeys::PoolableRelease) + GetComponentId();
 }
 
-void PtdPoolable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdPoolable::InitActive(Core::ISceneStarter&, IGameController&) {
     std::erase_if(m_items, [](const PoolItemData& item) { return item.m_item == nullptr; });
     for (PoolItemData& item : m_items) {
         item.InitPoolItem();

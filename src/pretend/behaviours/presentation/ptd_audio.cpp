@@ -11,8 +11,7 @@ void PtdAudio::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_audioEvs", m_audioEvs);
 }
 
-void PtdAudio::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdAudio::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_sfxManager = FindSfxManager(sceneStarter);
 }
 

@@ -15,8 +15,7 @@ void PtdAudioVisual::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onStartTweenIds", m_onStartTweenIds);
 }
 
-void PtdAudioVisual::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdAudioVisual::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_sfxManager = FindSfxManager(sceneStarter);
     if (!m_onStartTweenIds.empty()) {
         GetOwner()->GetTweener().PlayExistingTween(m_onStartTweenIds);

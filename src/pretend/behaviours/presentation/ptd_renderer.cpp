@@ -25,8 +25,7 @@ void PtdRenderer::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_maxStamps", m_maxStamps);
 }
 
-void PtdRenderer::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdRenderer::InitActive(Core::ISceneStarter&, IGameController&) {
     PtdObject& owner = *GetOwner();
     owner.InitGestureHandler();
     owner.GetGestures()->SetTappable();

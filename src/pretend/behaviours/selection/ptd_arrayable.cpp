@@ -30,8 +30,7 @@ void PtdArrayable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onAppearAlpha", m_onAppearAlpha);
 }
 
-void PtdArrayable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdArrayable::InitActive(Core::ISceneStarter&, IGameController&) {
     m_key = m_defaultKeyId;
     m_value = m_defaultValueId;
     m_collections.clear();

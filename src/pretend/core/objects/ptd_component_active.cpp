@@ -12,9 +12,9 @@ void PtdComponentActive::VisitFields(platform::FieldVisitor& v) {
 }
 
 void PtdComponentActive::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    (void)sceneStarter;
     m_gameController = &gameController;
     m_isActive = !m_isInactive;
+    InitActive(sceneStarter, gameController);
 }
 
 void PtdComponentActive::Reinit() {

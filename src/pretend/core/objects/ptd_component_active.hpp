@@ -13,7 +13,8 @@ class PtdComponentActive : public PtdComponentBase, public IActiveComponent {
 public:
     void VisitFields(platform::FieldVisitor& v) override;
 
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    // Takes the controller and the authored starting state, then lets the derived component set up.
+    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) final;
     void Reinit() override;
     void OnLoaded() override;
 
@@ -26,6 +27,11 @@ public:
 
 protected:
     IGameController* GetGameController() const { return m_gameController; }
+    // The derived component's own set-up, once this class's is done.
+    virtual void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+        (void)sceneStarter;
+        (void)gameController;
+    }
     // An event heard while active, after the activation filters had their say; true when it reacted.
     virtual bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
         (void)ev;

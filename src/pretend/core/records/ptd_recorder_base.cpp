@@ -13,8 +13,7 @@ void PtdRecorderBase::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_recordEvs", m_recordEvs);
 }
 
-void PtdRecorderBase::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdRecorderBase::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_persister = FindPtdPersister(sceneStarter);
 }
 

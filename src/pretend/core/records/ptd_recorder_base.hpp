@@ -16,7 +16,7 @@ struct SaveObjectData;
 class PtdRecorderBase : public PtdComponentActive {
 public:
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
 protected:

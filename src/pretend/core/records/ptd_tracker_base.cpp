@@ -12,8 +12,7 @@ void PtdTrackerBase::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_shouldTrackEvs", m_shouldTrackEvs);
 }
 
-void PtdTrackerBase::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdTrackerBase::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_persister = FindPtdPersister(sceneStarter);
 }
 

@@ -15,7 +15,7 @@ class PtdPersister;
 class PtdTrackerBase : public PtdComponentActive {
 public:
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnStartGame() override;
     bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
