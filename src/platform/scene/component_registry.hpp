@@ -21,7 +21,8 @@ public:
     template <std::derived_from<Component> T> void Register() {
         Register([] { return std::make_unique<T>(); });
     }
-    // Registers a factory under the name of what it makes; a second registration of a name replaces the first.
+    // Registers a factory under the name of what it makes; a second registration of a name replaces the
+    // first.
     void Register(Factory factory);
     bool Contains(std::string_view typeName) const;
     // A new component of the named type, or null when the name is not registered.
