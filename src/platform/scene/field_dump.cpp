@@ -120,4 +120,13 @@ std::string DumpTree(const Node& node, const Resources* resources, const Compone
     return DumpNode(node, resources, defaults).dump(2);
 }
 
+std::string DumpSceneFile(const Node& sceneRoot, const Resources* resources,
+                          const ComponentRegistry& defaults) {
+    Json nodes = Json::array();
+    for (std::size_t i = 0; i < sceneRoot.GetChildCount(); ++i) {
+        nodes.push_back(DumpNode(sceneRoot.GetChild(i), resources, &defaults));
+    }
+    return Json{{"nodes", std::move(nodes)}}.dump(2);
+}
+
 } // namespace platform

@@ -15,5 +15,8 @@ class Resources;
 // rectangle members at their defaults, `"active": true` and empty lists of components and children.
 std::string DumpTree(const Node& node, const Resources* resources = nullptr,
                      const ComponentRegistry* defaults = nullptr);
+// The top-level nodes below a scene's root as a scene file (`{"nodes": [...]}`), defaults left out as above.
+std::string DumpSceneFile(const Node& sceneRoot, const Resources* resources,
+                          const ComponentRegistry& defaults);
 
 } // namespace platform
