@@ -14,16 +14,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Writes a component's fields; a reference to its holder or below it is written relative to the holder.
 class DumpWriter final : public JsonFieldWriter {
 public:
-    DumpWriter(Json& object, const Resources* resources) : JsonFieldWriter(object), m_resources(resources) {}
+    DumpWriter(Json& object, const Node* holder, const Resources* resources)
+        : JsonFieldWriter(object), m_holder(holder), m_resources(resources) {}
 
     void Visit(std::string_view name, Node*& value) override {
-        Put(name, value != nullptr ? Json{{"node", value->GetPath()}} : Json(nullptr));
+        Put(name, value != nullptr ? Json{{"node", PathTo(*value)}} : Json(nullptr));
     }
     void Visit(std::string_view name, ComponentRef& value) override {
         const Component* c = value.Get();
-        Put(name, c != nullptr ? Json{{"node", c->GetNode().GetPath()}, {"component", c->TypeName()}}
+        Put(name, c != nullptr ? Json{{"node", PathTo(c->GetNode())}, {"component", c->TypeName()}}
                                : Json(nullptr));
     }
     void Visit(std::string_view name, Template& value) override {
@@ -41,6 +43,13 @@ public:
     using JsonFieldWriter::Visit;
 
 private:
+    std::string PathTo(const Node& target) const {
+        if (m_holder == nullptr || !(&target == m_holder || target.IsDescendantOf(*m_holder))) {
+            return target.GetPath();
+        }
+        return "." + target.GetPath().substr(m_holder->GetPath().size());
+    }
+
     void PutResource(std::string_view name, std::string_view prefix, const void* resource,
                      const std::string& own) {
         if (resource == nullptr) {
@@ -51,6 +60,7 @@ private:
         Put(name, std::string(prefix) + (path.empty() ? own : path));
     }
 
+    const Node* m_holder;
     const Resources* m_resources;
 };
 
@@ -63,9 +73,10 @@ void LeaveOutDefaults(Json& dumped, const Json& defaults) {
     }
 }
 
-Json DumpFields(Component& component, const Resources* resources) {
+// A fresh component, on no node yet, has no holder.
+Json DumpFields(Component& component, const Node* holder, const Resources* resources) {
     Json fields;
-    DumpWriter writer(fields, resources);
+    DumpWriter writer(fields, holder, resources);
     component.VisitFields(writer);
     return fields;
 }
@@ -92,10 +103,10 @@ Json DumpNode(const Node& node, const Resources* resources, const ComponentRegis
         if (component->IsDestroyed()) {
             continue;
         }
-        Json fields = DumpFields(*component, resources);
+        Json fields = DumpFields(*component, &node, resources);
         if (std::unique_ptr<Component> fresh =
                 defaults != nullptr ? defaults->Create(component->TypeName()) : nullptr) {
-            LeaveOutDefaults(fields, DumpFields(*fresh, resources));
+            LeaveOutDefaults(fields, DumpFields(*fresh, nullptr, resources));
         }
         Json c = {{"type", component->TypeName()}};
         c.update(fields);
@@ -114,10 +125,54 @@ Json DumpNode(const Node& node, const Resources* resources, const ComponentRegis
     return j;
 }
 
+// A value on one line, with a space after each comma and colon, as a person writes it.
+std::string OneLine(const Json& j) {
+    if (!j.is_structured()) {
+        return j.dump();
+    }
+    std::string out = j.is_object() ? "{" : "[";
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        out += it == j.begin() ? "" : ", ";
+        if (j.is_object()) {
+            out += Json(it.key()).dump() + ": ";
+        }
+        out += OneLine(*it);
+    }
+    return out + (j.is_object() ? "}" : "]");
+}
+
+// Scene-file layout for people: a value that fits in the line's remaining width stays on one line (a
+// vector, a short component), anything longer opens one line per member or element.
+void WriteReadable(const Json& j, std::size_t indent, std::string& out) {
+    constexpr std::size_t kWidth = 110;
+    std::string flat = OneLine(j);
+    if (flat.size() + indent <= kWidth || !j.is_structured() || j.empty()) {
+        out += flat;
+        return;
+    }
+    const std::string pad(indent + 2, ' ');
+    out += j.is_object() ? "{\n" : "[\n";
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        out += it == j.begin() ? "" : ",\n";
+        out += pad;
+        if (j.is_object()) {
+            out += Json(it.key()).dump() + ": ";
+        }
+        WriteReadable(*it, indent + 2, out);
+    }
+    out += "\n" + std::string(indent, ' ') + (j.is_object() ? "}" : "]");
+}
+
+std::string Readable(const Json& j) {
+    std::string out;
+    WriteReadable(j, 0, out);
+    return out;
+}
+
 } // namespace
 
 std::string DumpTree(const Node& node, const Resources* resources, const ComponentRegistry* defaults) {
-    return DumpNode(node, resources, defaults).dump(2);
+    return Readable(DumpNode(node, resources, defaults));
 }
 
 std::string DumpSceneFile(const Node& sceneRoot, const Resources* resources,
@@ -126,7 +181,7 @@ std::string DumpSceneFile(const Node& sceneRoot, const Resources* resources,
     for (std::size_t i = 0; i < sceneRoot.GetChildCount(); ++i) {
         nodes.push_back(DumpNode(sceneRoot.GetChild(i), resources, &defaults));
     }
-    return Json{{"nodes", std::move(nodes)}}.dump(2);
+    return Readable(Json{{"nodes", std::move(nodes)}});
 }
 
 } // namespace platform

@@ -142,7 +142,9 @@ TEST_F(Instances, ADumpWithoutDefaultsReadsBackAsTheSameTree) {
     EXPECT_THAT(lean, testing::Not(testing::HasSubstr(R"("active")")));
     EXPECT_THAT(lean, testing::Not(testing::HasSubstr(R"("pivot")")));
     EXPECT_THAT(lean, testing::Not(testing::HasSubstr(R"("m_template")")));
-    EXPECT_THAT(lean, testing::HasSubstr(R"("sizeDelta")"));
+    EXPECT_THAT(lean, testing::HasSubstr(R"("sizeDelta": [50, 60])"));
+    EXPECT_THAT(lean, testing::HasSubstr(R"("m_target": {"node": "./Face"})")) << "relative below the holder";
+    EXPECT_THAT(lean, testing::HasSubstr(R"("m_target": {"node": "Row/Card"})")) << "absolute above it";
     EXPECT_LT(lean.size(), full.size() / 2);
 
     assets.Write("scenes/Lean.json", R"({"nodes": [)" + lean + "]}");
