@@ -10,16 +10,18 @@ namespace Vantor::Native {
 
 platform::Routine CAndroidCamera::CaptureScreen(platform::Runtime& runtime) {
     // The routine may outlive this camera, so it keeps its own copy of the prefix.
-    return CaptureAtEndOfFrame(runtime, [&runtime, prefix = m_fileName](const platform::RgbImage& screen) {
-        platform::Result<std::vector<std::uint8_t>> png = platform::EncodePng(screen);
-        if (!png) {
-            runtime.GetLog().Error("screen capture: " + png.ErrorMessage());
-            return;
-        }
-        if (auto saved = runtime.GetPhotoLibrary().SavePng(png.Value(), prefix); !saved) {
-            runtime.GetLog().Error("screen capture: " + saved.ErrorMessage());
-        }
-    });
+    return CaptureAtEndOfFrame(
+        runtime, [&runtime, prefix = m_fileName, area = m_area](const platform::RgbImage& screen) {
+            platform::Result<std::vector<std::uint8_t>> png =
+                platform::EncodePng(area ? platform::Crop(screen, *area) : screen);
+            if (!png) {
+                runtime.GetLog().Error("screen capture: " + png.ErrorMessage());
+                return;
+            }
+            if (auto saved = runtime.GetPhotoLibrary().SavePng(png.Value(), prefix); !saved) {
+                runtime.GetLog().Error("screen capture: " + saved.ErrorMessage());
+            }
+        });
 }
 
 } // namespace Vantor::Native

@@ -5,6 +5,7 @@
 #include "platform/scene/runtime.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace Vantor::Pretend {
 
@@ -12,6 +13,7 @@ void PtdScreenCapture::VisitFields(platform::FieldVisitor& v) {
     PtdComponentActive::VisitFields(v);
     platform::Field(v, "m_captureEvs", m_captureEvs);
     platform::Field(v, "m_fileName", m_fileName);
+    platform::Field(v, "m_area", m_area);
 }
 
 bool PtdScreenCapture::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
@@ -28,7 +30,11 @@ void PtdScreenCapture::Capture() {
     if (runtime == nullptr || IsCapturing()) {
         return;
     }
-    Native::CAndroidCamera camera(m_fileName);
+    std::optional<platform::Rect> area;
+    if (m_area != nullptr) {
+        area = m_area->GetWorldBounds();
+    }
+    Native::CAndroidCamera camera(m_fileName, area);
     m_pending = runtime->StartRoutine(*this, camera.CaptureScreen(*runtime));
 }
 

@@ -159,9 +159,13 @@ void ColoringFill::SetLineArt(const platform::Texture& lineArt) {
     const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
     const std::uint8_t* pixels = lineArt.GetRawData().data();
     m_cells.resize(count);
+    m_outlineBits.assign((count + 63) / 64, 0);
     for (std::size_t i = 0; i < count; ++i) {
-        m_cells[i] = IsLight(pixels + i * 4) ? 0 : kOutline;
+        const bool outline = !IsLight(pixels + i * 4);
+        m_cells[i] = outline ? kOutline : 0;
+        m_outlineBits[i / 64] |= static_cast<std::uint64_t>(outline) << (i % 64);
     }
+    m_claimedBits.resize(m_outlineBits.size());
     m_stamp = 0;
     m_points.clear();
     m_points.shrink_to_fit();
@@ -186,10 +190,8 @@ bool ColoringFill::Fill(platform::Texture& texture, int x, int y, platform::Colo
         NextStamp();
         return FillLoopSolid(pixels, {x, y}, rgba);
     case TextureType::Pencil:
-        NextStamp();
         return FillLoopPencil(pixels, {x, y}, rgba);
     case TextureType::Glitter:
-        NextStamp();
         return FillLoopGlitter(pixels, {x, y}, rgba);
     }
     return false;
@@ -250,20 +252,21 @@ bool ColoringFill::FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color
 
 template <class ChooseColor>
 bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose) {
+    std::copy(m_outlineBits.begin(), m_outlineBits.end(), m_claimedBits.begin());
     // Locals, not members: the painted bytes could alias members, and would make every pixel load them.
-    std::uint8_t* const cells = m_cells.data();
-    const std::uint8_t stamp = m_stamp;
+    std::uint64_t* const claimed = m_claimedBits.data();
     bool changed = false;
     std::size_t first = std::numeric_limits<std::size_t>::max();
     std::size_t last = 0;
     FillTraversal::BreadthFirst(
         m_width, m_height, start, m_points,
-        [cells, stamp](std::size_t index) {
-            const std::uint8_t cell = cells[index];
-            if (cell == stamp || cell == kOutline) {
+        [claimed](std::size_t index) {
+            std::uint64_t& word = claimed[index / 64];
+            const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+            if ((word & bit) != 0) {
                 return false;
             }
-            cells[index] = stamp;
+            word |= bit;
             return true;
         },
         [&](std::size_t index) {

@@ -68,9 +68,14 @@ private:
     std::array<std::uint8_t, kOpacitySteps> m_opacity{};
     int m_width = 0;
     int m_height = 0;
-    // A pixel is visited in the current fill when its cell holds m_stamp; bumping the stamp clears the grid.
+    // A pixel is visited in the current solid fill when its cell holds m_stamp; bumping the stamp clears the
+    // grid.
     std::vector<std::uint8_t> m_cells;
     std::uint8_t m_stamp = 0;
+    // The textured fills' grids, a bit a pixel, so that the rows around their breadth-first front stay in
+    // the cache: outlines, and what a fill has claimed (starting as the outlines).
+    std::vector<std::uint64_t> m_outlineBits;
+    std::vector<std::uint64_t> m_claimedBits;
     std::vector<Point> m_points;
     std::vector<FillTraversal::Segment> m_segments;
     // The first and last pixel index the last fill painted; none while first > last.

@@ -31,8 +31,10 @@ void ColoringPersister::Init(Vantor::Serialization::IDataSerializer& serializer)
         return;
     }
     if (serializer.Exists(GetPath())) {
-        // Unreadable and not movable aside: play on with defaults, never write over the file.
+        // Unreadable and left where it is: play on with defaults that never go over the file, with the sign
+        // that this run is not saved.
         m_data = Fresh();
+        m_unsavedPictures.KeepUnwritten(GetPath().string());
         return;
     }
     GetRuntime()->GetLog().Info("data doesnt exist, create new");

@@ -10,8 +10,8 @@ namespace Mirabeck::Coloring {
 
 // Pictures whose files could not be written, held in memory for the rest of the run: reopening one shows
 // its colours, the level select shows its thumbnail, and the next save that succeeds writes them too.
-// Keyed by set and picture number ("0_7"). Also the picture files that are there but could not be read
-// (permission denied): they are never written over in this run, since they may hold what the child made.
+// Keyed by set and picture number ("0_7"). Also the files that are there but could not be read (permission
+// denied): they are never written over in this run, since they may hold what the child made.
 class UnsavedPictures {
 public:
     struct Picture {

@@ -62,6 +62,34 @@ TEST_F(ProgressStore, ASetWithANegativePictureCountAddsNoEntries) {
     EXPECT_EQ(persister.GetData().IsFirstTime, std::vector<bool>(5, false));
 }
 
+// A save that is there but cannot be read or kept aside, as its serializer reports it.
+class UnreadableSave final : public Vantor::Serialization::IDataSerializer {
+public:
+    bool Exists(const std::filesystem::path&) const override { return true; }
+    platform::Result<void> Delete(const std::filesystem::path&) override { return {}; }
+    int saves = 0;
+
+protected:
+    platform::Result<void> SaveRecord(platform::FieldVisitor::RecordRef&,
+                                      const std::filesystem::path&) override {
+        ++saves;
+        return {};
+    }
+    bool LoadRecord(platform::FieldVisitor::RecordRef&, const std::filesystem::path&) override {
+        return false;
+    }
+};
+
+TEST_F(ProgressStore, ASaveThatCannotBeReadIsNeverWrittenOverAndTheRunShowsItIsNotSaved) {
+    ColoringPersister& persister = Start();
+    ASSERT_TRUE(persister.GetUnsavedPictures().AllSaved());
+    UnreadableSave save;
+    persister.Init(save);
+    EXPECT_EQ(save.saves, 0);
+    EXPECT_FALSE(persister.GetUnsavedPictures().AllSaved());
+    EXPECT_EQ(persister.GetData().IsFirstTime, std::vector<bool>(5, false)) << "the defaults";
+}
+
 struct StoredCase {
     const char* name;
     const char* stored;

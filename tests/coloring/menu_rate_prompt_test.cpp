@@ -144,6 +144,26 @@ TEST_F(RatePromptTest, OkOpensTheStorePageOnlyOnceAGrownUpHoldsBothSpots) {
     EXPECT_TRUE(Record().GetStopRateGame());
 }
 
+TEST_F(RatePromptTest, EscapeClosesTheCheckThenThePromptWithoutAnAnswer) {
+    Rate().Show(false);
+    Press("ok");
+    Rate().Show(false);
+    ASSERT_TRUE(Gate().IsOpen() && Rate().IsShowing());
+    const auto escape = [this] {
+        rig.Runtime().GetInput().PushKeyDown(platform::Key::Escape);
+        rig.Step();
+        rig.Runtime().GetInput().PushKeyUp(platform::Key::Escape);
+        rig.StepSeconds(0.5f);
+    };
+    escape();
+    EXPECT_FALSE(Gate().IsOpen());
+    EXPECT_TRUE(Rate().IsShowing());
+    escape();
+    EXPECT_FALSE(Rate().IsShowing());
+    EXPECT_FALSE(Record().GetStopRateGame());
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(RatePromptTest, RateThenGivingUpTheCheckLeavesThePromptToComeBack) {
     Rate().Show(false);
     Press("ok");

@@ -35,6 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
         // With the reset question open, the key answers "no" and the picture stays.
         BackCase{"GameQuestionAnsweredNo", "Game",
                  "wait 0.3\ntap @Delete\nwait 0.5\nkey Escape\nwait 0.5\nexpect-scene Game\n"
+                 "key Escape\nwait 1\nexpect-scene LevelSelect\n"},
+        BackCase{"StickerToLevelSelect", "Sticker",
+                 "wait 0.3\nkey Escape\nwait 1\nexpect-scene LevelSelect\n"},
+        // With the grown-up check open, the key closes it and the scene stays.
+        BackCase{"StickerCheckClosedFirst", "Sticker",
+                 "wait 0.3\ntap @MoreGames\nwait 0.3\nkey Escape\nwait 0.5\nexpect-scene Sticker\n"
                  "key Escape\nwait 1\nexpect-scene LevelSelect\n"}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -205,6 +205,30 @@ TEST(StickerCamera, ThreePhotosLeaveThreePicturesAndNoPrompt) {
     EXPECT_FALSE(prompt->active);
 }
 
+// On a landscape screen the photo holds the scene alone, not the empty bars beside it.
+TEST(StickerCamera, ALandscapePhotoHoldsTheSceneWithoutTheBars) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    dir.Write("photo.script", "wait 0.5\ntap @Camera\nwait 1\ndump tree\n");
+    const testsupport::GameRun run = testsupport::RunHeadlessGame(
+        "--scene Sticker --screen 1920x1080 --script " + (dir.Path() / "photo.script").string() +
+        " --data-dir " + (dir.Path() / "data").string() + " --screenshot-dir " +
+        (dir.Path() / "shots").string() + " --pictures-dir " + (dir.Path() / "pictures").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const fs::directory_iterator photos(dir.Path() / "pictures");
+    ASSERT_NE(photos, fs::directory_iterator{});
+    const platform::Texture photo =
+        platform::DecodePng(
+            platform::Files(dir.Path() / "pictures").ReadAllBytes(photos->path().filename().string()).Value())
+            .Value();
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* scene = dump.FindPath("Canvas/Main");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(photo.GetHeight(), 1080);
+    EXPECT_NEAR(photo.GetWidth(), scene->rect[2], 1.0f);
+    EXPECT_LT(photo.GetWidth(), 1920);
+}
+
 // The mean colour inside a dumped rectangle of a screenshot (top left origin).
 platform::Color MeanColour(const platform::Texture& shot, const std::vector<float>& rect) {
     platform::Color sum{0.0f, 0.0f, 0.0f, 0.0f};

@@ -98,6 +98,21 @@ TEST(Scrollable, AStickerTakenOutOfTheTrayStopsScrollingItUntilItIsBack) {
     EXPECT_LT(TrayX(rig), -150.0f);
 }
 
+TEST(Scrollable, AStickerTakenOutOfATrayThatIsDestroyedStillAnswersSwipes) {
+    PretendRig rig;
+    rig.Load("Input");
+    PtdObject& duck = rig.Object("Canvas/Main/Drawer/StickerPanel/Tray/Duck");
+    ASSERT_TRUE(duck.TryAttachTo(&rig.Object("Canvas/Main/Pump"), nullptr));
+    duck.GetNode().SetParent(&rig.Node("Canvas/Main"), true);
+    rig.Step();
+    rig.Node("Canvas/Main/Drawer/StickerPanel/Tray").Destroy();
+    rig.Step();
+    const platform::Vector2 at = ScreenPoint(duck.GetNode());
+    Drag(rig.Runtime(), at, at + platform::Vector2{-200.0f, 0.0f}, 10);
+    rig.Step();
+    EXPECT_NEAR(ScreenPoint(duck.GetNode()).x, at.x - 200.0f, 2.0f) << "a swipe sideways drags it";
+}
+
 struct SwipeOnStickerCase {
     platform::Vector2 travel;
     bool scrolls;

@@ -4,6 +4,7 @@
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
 #include "pretend/core/drawing/ptd_canvas.hpp"
+#include "pretend/core/events/collision_evs.hpp"
 #include "pretend/core/ground/ptd_gravityable.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/scene/ptd_game_controller.hpp"
@@ -167,6 +168,28 @@ TEST(LifetimeDrawing, ACanvasAndAPenDestroyedMidStrokeAreForgotten) {
     rig.Step(5);
     rig.Controller().Save();
     rig.Step(5);
+    EXPECT_EQ(rig.CountErrors(""), 0);
+}
+
+// The bin is swallowing the ball when the ball goes: the bin lets go of it and swallows the next one.
+TEST(LifetimeSwallow, AnObjectDestroyedWhileItIsSwallowedIsForgottenByTheBin) {
+    PretendRig rig;
+    rig.Load("Vanish");
+    const auto drop = [&rig](const char* path) {
+        auto& own = *rig.Object(path).GetComponentSystem().GetComponent<ICollider>();
+        auto& bin = *rig.Object("Canvas/Main/Bin").GetComponentSystem().GetComponent<ICollider>();
+        const CollisionSenderEv ev(BaseSenderEv("ev_tobin"),
+                                   OnCollideData{&own, own.GetColliders()[0], &bin, bin.GetColliders()[0]});
+        rig.Controller().BroadcastEvent(rig.Object(path), ev);
+    };
+    drop("Canvas/Main/Drawer/StickerPanel/Tray/Ball");
+    rig.Step(6);
+    rig.Node("Canvas/Main/Bin/Ball").Destroy();
+    rig.Step(30);
+    PtdObject& cat = rig.Object("Canvas/Main/Drawer/StickerPanel/Tray/Cat");
+    drop("Canvas/Main/Drawer/StickerPanel/Tray/Cat");
+    rig.Step(30);
+    EXPECT_TRUE(cat.GetIsDestroyed());
     EXPECT_EQ(rig.CountErrors(""), 0);
 }
 

@@ -2,9 +2,12 @@
 #include "platform/core/node.hpp"
 #include "platform/ui/text.hpp"
 #include "play_input.hpp"
+#include "pretend/behaviours/logic/ptd_random_number.hpp"
 #include "pretend_rig.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,33 @@ TEST(Sequence, StepsThroughTheStagesAndShowsTheLastAgainWhenSteppedBackFromPastT
     EXPECT_EQ(shown(), Strings{"Bud"});
 }
 
+struct DrawRange {
+    int min;
+    int max;
+};
+
+class RandomDraw : public ::testing::TestWithParam<DrawRange> {};
+
+// Every number of the range comes up, the top one too; a range of one number always gives it, and the
+// bounds may come either way round.
+TEST_P(RandomDraw, EveryNumberOfTheRangeComesUpAndNoOther) {
+    const auto [min, max] = GetParam();
+    const int low = std::min(min, max);
+    const int high = std::max(min, max);
+    std::set<int> seen;
+    for (int i = 0; i < 400; ++i) {
+        const int drawn = PtdRandomNumber::GetRandom(min, max);
+        ASSERT_GE(drawn, low);
+        ASSERT_LE(drawn, high);
+        seen.insert(drawn);
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(high - low + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, RandomDraw,
+                         ::testing::Values(DrawRange{1, 4}, DrawRange{3, 3}, DrawRange{5, -2},
+                                           DrawRange{0, 1}));
+
 TEST(RandomVisitor, ExactlyOneVisitorComesOnEveryVisit) {
     PretendRig rig;
     for (int visit = 0; visit < 5; ++visit) {
@@ -119,7 +149,20 @@ TEST(Puzzle, LightingAllLanternsSolvesItOnceAndListedNonConditionsTakeNoPart) {
               1);
 }
 
+// A lantern that goes takes no more part: the others light the puzzle, and nothing reads the one gone.
+TEST(Puzzle, ADestroyedLanternIsForgottenAndTheOthersSolveIt) {
+    PretendRig rig;
+    rig.Load("Logic");
+    rig.Node("Canvas/Main/Lanterns/Lantern2").Destroy();
+    rig.Step();
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern1");
+    TapNode(rig, "Canvas/Main/Lanterns/Lantern3");
+    rig.Step();
+    EXPECT_EQ(Got("Party").back(), "party_go_lanterns");
+}
+
 struct SavedTap {
+    const char* object; // below Canvas/Main
     const char* saved;
     const char* firstTap;
 };
@@ -127,19 +170,30 @@ struct SavedTap {
 class SavedTapIndex : public ::testing::TestWithParam<SavedTap> {};
 
 TEST_P(SavedTapIndex, IsBroughtIntoTheCycleOnLoad) {
+    const std::string path = GetParam().object;
+    const std::string id = path.substr(path.rfind('/') + 1);
     PretendRig rig;
     rig.WriteData("ptddata.txt", std::string(R"({"m_sceneData":[{"m_sceneId":"sticker","m_saveables":[)") +
-                                     R"({"id":"Lantern1","kv":[{"k":"tap_idx0","v":")" + GetParam().saved +
-                                     R"("}]}]}]})");
+                                     R"({"id":")" + id + R"(","kv":[{"k":"tap_idx0","v":")" +
+                                     GetParam().saved + R"("}]}]}]})");
     rig.Load("Logic");
-    TapNode(rig, "Canvas/Main/Lanterns/Lantern1");
+    TapNode(rig, "Canvas/Main/" + path);
     EXPECT_EQ(Got("Party"), Strings{GetParam().firstTap});
 }
 
+// The lantern cycles through two reports, the moon through three: a negative index counts back from the
+// end of the cycle.
 INSTANTIATE_TEST_SUITE_P(Tappable, SavedTapIndex,
-                         ::testing::Values(SavedTap{"0", "lantern_on"}, SavedTap{"1", "lantern_off"},
-                                           SavedTap{"99", "lantern_off"}, SavedTap{"-3", "lantern_off"},
-                                           SavedTap{"-4", "lantern_on"}, SavedTap{"lit", "lantern_on"}));
+                         ::testing::Values(SavedTap{"Lanterns/Lantern1", "0", "lantern_on"},
+                                           SavedTap{"Lanterns/Lantern1", "1", "lantern_off"},
+                                           SavedTap{"Lanterns/Lantern1", "99", "lantern_off"},
+                                           SavedTap{"Lanterns/Lantern1", "-3", "lantern_off"},
+                                           SavedTap{"Lanterns/Lantern1", "-4", "lantern_on"},
+                                           SavedTap{"Lanterns/Lantern1", "lit", "lantern_on"},
+                                           SavedTap{"Moon", "-1", "moon_new"},
+                                           SavedTap{"Moon", "-2", "moon_full"},
+                                           SavedTap{"Moon", "-5", "moon_full"},
+                                           SavedTap{"Moon", "5", "moon_new"}));
 
 } // namespace
 } // namespace Vantor::Pretend::Testing

@@ -1,6 +1,7 @@
 #include "coloring/coloring_persister.hpp"
 #include "coloring/sticker/confetti.hpp"
 #include "coloring/sticker/confetti_controller.hpp"
+#include "coloring/unsaved_pictures.hpp"
 #include "core/game_persisters.hpp"
 #include "core/vantor_engine.hpp"
 #include "monetization/rate/rate_persister.hpp"
@@ -21,6 +22,7 @@ namespace {
 using Mirabeck::Coloring::ConfettiController;
 
 constexpr platform::Color kArtworkRed{0.9f, 0.1f, 0.1f, 1.0f};
+constexpr platform::Color kUnsavedGreen{0.1f, 0.8f, 0.2f, 1.0f};
 
 class StickerBridges : public ::testing::Test {
 protected:
@@ -105,6 +107,27 @@ TEST_F(StickerBridges, ThePosterShowsTheWholeSavedArtworkAndTheSketchTheLineArt)
     ASSERT_NE(SpriteOf("Canvas/Main/Poster/Sketch"), nullptr);
     EXPECT_EQ(SpriteOf("Canvas/Main/Poster/Sketch")->texture, lineArt->texture)
         << "without loading from the artwork, the line art even though artwork exists";
+}
+
+// The data folder could not take this run's picture: the poster shows it from memory, not the older file.
+TEST_F(StickerBridges, ThePosterShowsAPictureHeldOnlyInMemory) {
+    SaveArtwork(5);
+    platform::Texture unsaved(200, 150);
+    for (int y = 0; y < 150; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            unsaved.SetPixel(x, y, kUnsavedGreen);
+        }
+    }
+    ASSERT_TRUE(visit.rig.Runtime().LoadScene("Game").Ok()) << "the colouring scene holds the picture";
+    const std::string key = Mirabeck::Coloring::UnsavedPictures::Key("0", "5");
+    visit.Progress().GetUnsavedPictures().GetPictures().insert_or_assign(
+        key, Mirabeck::Coloring::UnsavedPictures::Picture{"0", "5", unsaved, platform::Texture(210, 210)});
+    visit.Arrive(5);
+    const auto& artwork = SpriteOf("Canvas/Main/Poster/Picture");
+    ASSERT_NE(artwork, nullptr);
+    const platform::Color centre = artwork->texture->GetPixel(100, 75);
+    EXPECT_NEAR(centre.g, kUnsavedGreen.g, 0.01f);
+    EXPECT_NEAR(centre.r, kUnsavedGreen.r, 0.01f);
 }
 
 TEST_F(StickerBridges, WithoutSavedArtworkThePosterShowsTheLineArt) {

@@ -1,9 +1,12 @@
-// The shipped sticker scene as data: names, draw order, ground, and events that reach someone and end.
+// The shipped sticker scene as data: names, draw order, ground, targets a finger can hit, and events that
+// reach someone and end.
 #include "app/components.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/pointer_events.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/scene/ptd_game_controller.hpp"
 #include "testing/test_runtime.hpp"
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -148,6 +152,43 @@ TEST_F(StickerRun, TheGroundReachesTheScreenBottomAcrossTheWholeWidth) {
     EXPECT_LE(ground.y, 0.0f);
     EXPECT_LE(ground.x, 0.0f);
     EXPECT_GE(ground.x + ground.width, runtime->GetScreenSize().x);
+}
+
+// The smallest side, in reference-screen pixels, of anything a child taps: about 8 mm on a phone.
+constexpr float kMinTarget = 130.0f;
+
+// Each node that hears touches, with the bounding box of the pictures that catch touches for it (its own
+// and those below it without a listener of their own), shown or hidden.
+void CollectTargets(const platform::Node& node, std::map<const platform::Node*, platform::Rect>& targets) {
+    const auto* image = node.GetComponent<platform::Image>();
+    const auto* listener = node.GetComponentInParent<platform::PointerEvents>();
+    if (image != nullptr && image->GetCatchesTouches() && listener != nullptr) {
+        const platform::Rect r = node.GetRectTransform().GetWorldBounds();
+        auto [it, fresh] = targets.try_emplace(&listener->GetNode(), r);
+        if (!fresh) {
+            platform::Rect& box = it->second;
+            const float right = std::max(box.x + box.width, r.x + r.width);
+            const float top = std::max(box.y + box.height, r.y + r.height);
+            box.x = std::min(box.x, r.x);
+            box.y = std::min(box.y, r.y);
+            box.width = right - box.x;
+            box.height = top - box.y;
+        }
+    }
+    for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
+        CollectTargets(node.GetChild(i), targets);
+    }
+}
+
+TEST_F(StickerRun, EveryTargetIsAFingerWideAndTall) {
+    ASSERT_EQ(runtime->GetScreenSize().x, 1080.0f) << "sizes are checked on the reference screen";
+    std::map<const platform::Node*, platform::Rect> targets;
+    CollectTargets(*runtime->GetActiveScene()->Find("Canvas"), targets);
+    ASSERT_GT(targets.size(), 20u);
+    for (const auto& [node, box] : targets) {
+        EXPECT_GE(box.width + 0.5f, kMinTarget) << node->GetPath();
+        EXPECT_GE(box.height + 0.5f, kMinTarget) << node->GetPath();
+    }
 }
 
 // Every report of the scene, sent once from the last object, settles within the delivery limit.

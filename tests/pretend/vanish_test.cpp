@@ -16,8 +16,10 @@
 #include "util/rect_transform_extensions.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <tuple>
 
 namespace Vantor::Pretend::Testing {
 namespace {
@@ -118,6 +120,21 @@ TEST_F(Vanish, ARespawnedStickerSavedAgainIsShownOnTheNextVisit) {
     EXPECT_EQ(RTE::Pos(rig.Node(kCat).GetRectTransform()), (platform::Vector2{120.0f, 40.0f}));
 }
 
+// A destroy event naming a tween plays the dropped object's own tweens of that name instead of the
+// shrink: the ball swells to twice its size over half a second, then it is gone.
+TEST_F(Vanish, ANamedDestroyTweenPlaysTheObjectsOwnTween) {
+    platform::Node& ball = rig.Node(kBall);
+    PtdObject& object = rig.Object(kBall);
+    Drop(kBall, kBin, "ev_toflame");
+    StepSeconds(0.25f);
+    EXPECT_GT(RTE::Scale(ball.GetRectTransform()).x, 1.2f) << "swelling, not shrinking";
+    EXPECT_FALSE(object.GetIsDestroyed());
+    StepSeconds(0.35f);
+    EXPECT_EQ(RTE::Scale(ball.GetRectTransform()), (platform::Vector2{2.0f, 2.0f}));
+    EXPECT_TRUE(object.GetIsDestroyed());
+    EXPECT_EQ(Journaled("Stats got ev_binned Global"), 1);
+}
+
 TEST_F(Vanish, ThePoolReleasesInOrderAndTakesBackAnyBinnedItem) {
     auto apple = [&](int i) -> platform::Node& {
         return rig.Node("Canvas/Main/Tree/Apples/Apple" + std::to_string(i));
@@ -204,15 +221,139 @@ TEST_P(Trail, ACrayonDraggedOverABoardLeavesDotsOfItsInk) {
         EXPECT_EQ(shown, 3u) << "three dots, recycled";
     } else {
         EXPECT_GE(shown, 30u);
-        EXPECT_LE(shown, 60u);
+        // A line, not a row of beads: along the stroke no two neighbouring dots are a dot apart.
+        float gap = 0.0f;
+        for (auto it = std::next(spots.begin()); it != spots.end(); ++it) {
+            gap = std::max(gap, it->first - std::prev(it)->first);
+        }
+        EXPECT_LE(gap, 16.0f);
     }
     EXPECT_EQ(spots.size(), shown) << "no two dots at one point";
+}
+
+// A stroke across the whole board and past its edges in four frames.
+TEST_F(Vanish, AFastStrokeIsALineThatStaysOnTheBoard) {
+    PtdObject& crayon = rig.Object("Canvas/Main/CrayonRed");
+    platform::Node& board = rig.Node("Canvas/Main/Chalkboard/Surface");
+    const platform::Rect bounds = board.GetRectTransform().GetWorldBounds();
+    const platform::Vector2 tipOffset =
+        crayon.GetRootTransform().GetPosition() -
+        rig.Node("Canvas/Main/CrayonRed/Tip").GetRectTransform().GetPosition();
+    const float y = bounds.y + bounds.height / 2.0f;
+    rig.Controller().BeginComponentInteraction(crayon);
+    for (int frame = 0; frame <= 4; ++frame) {
+        const float x = bounds.x - 40.0f + (bounds.width + 80.0f) * static_cast<float>(frame) / 4.0f;
+        crayon.GetRootTransform().SetPosition(platform::Vector2{x, y} + tipOffset);
+        rig.Step();
+    }
+    rig.Controller().ProcessComponentInteraction(crayon);
+    std::vector<float> xs;
+    for (const platform::Image* dot : board.GetComponent<PtdCanvas>()->GetRenderers()) {
+        if (dot->GetNode().IsActiveSelf()) {
+            const platform::Rect r = dot->GetRectTransform().GetWorldBounds();
+            EXPECT_TRUE(r.x >= bounds.x && r.x + r.width <= bounds.x + bounds.width) << r.x;
+            xs.push_back(r.x);
+        }
+    }
+    ASSERT_GE(xs.size(), 3u);
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        EXPECT_LE(xs[i] - xs[i - 1], 16.0f) << "a gap at " << xs[i - 1];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, Trail,
                          ::testing::Values(TrailCase{"Chalkboard", 60}, TrailCase{"SmallBoard", 3},
                                            TrailCase{"EmptyBoard", 0}),
                          [](const ::testing::TestParamInfo<TrailCase>& param) { return param.param.board; });
+
+// Past its last dot, a recyclable board takes its first dot again; any other moves its last dot on.
+TEST_F(Vanish, AFullBoardRecyclesItsFirstDotOrMovesItsLast) {
+    for (const auto& [board, capacity, recycles] :
+         {std::tuple{"SmallBoard", 3, true}, std::tuple{"Chalkboard", 600, false}}) {
+        SCOPED_TRACE(board);
+        platform::Node& surface = rig.Node(std::string("Canvas/Main/") + board + "/Surface");
+        PtdCanvas& canvas = *surface.GetComponent<PtdCanvas>();
+        // Whole pixels in rows of 100 about the board's centre, each dot a stroke of its own, so that none
+        // fills a way between.
+        const platform::Vector2 centre = surface.GetRectTransform().GetWorldBounds().Center();
+        const auto at = [&](int i) {
+            return platform::Vector2{std::round(centre.x) + static_cast<float>(i % 100 - 50),
+                                     std::round(centre.y) + static_cast<float>(i / 100 * 10 - 30)};
+        };
+        for (int i = 0; i < capacity + 2; ++i) {
+            canvas.Draw(at(i), {1.0f, 0.0f, 0.0f, 1.0f});
+            canvas.EndStroke();
+        }
+        std::set<std::pair<float, float>> spots;
+        for (const platform::Image* dot : canvas.GetRenderers()) {
+            spots.insert({dot->GetRectTransform().GetPosition().x, dot->GetRectTransform().GetPosition().y});
+        }
+        const auto has = [&](int i) { return spots.count({at(i).x, at(i).y}) == 1; };
+        EXPECT_EQ(spots.size(), static_cast<std::size_t>(capacity));
+        EXPECT_TRUE(has(capacity + 1)) << "the newest dot";
+        EXPECT_EQ(has(0), !recycles) << "the first dot";
+        EXPECT_EQ(has(capacity - 1), recycles) << "the last dot of the first round";
+    }
+}
+
+// Let go, the crayon draws no more, wherever it is moved.
+TEST_F(Vanish, ACrayonLetGoLeavesNoMoreDots) {
+    PtdObject& crayon = rig.Object("Canvas/Main/CrayonRed");
+    const platform::Vector2 centre = testsupport::ScreenCentre(rig.Node("Canvas/Main/Chalkboard/Surface"));
+    const platform::Vector2 tipOffset =
+        crayon.GetRootTransform().GetPosition() -
+        rig.Node("Canvas/Main/CrayonRed/Tip").GetRectTransform().GetPosition();
+    const auto stroke = [&](float from) {
+        for (int frame = 0; frame < 10; ++frame) {
+            crayon.GetRootTransform().SetPosition(
+                centre + tipOffset + platform::Vector2{from + static_cast<float>(frame) * 5.0f, 0.0f});
+            rig.Step();
+        }
+    };
+    const auto shown = [&] {
+        const auto& dots =
+            rig.Node("Canvas/Main/Chalkboard/Surface").GetComponent<PtdCanvas>()->GetRenderers();
+        return std::count_if(dots.begin(), dots.end(),
+                             [](const platform::Image* dot) { return dot->GetNode().IsActiveSelf(); });
+    };
+    rig.Controller().BeginComponentInteraction(crayon);
+    stroke(-100.0f);
+    rig.Controller().ProcessComponentInteraction(crayon);
+    const auto drawn = shown();
+    EXPECT_GT(drawn, 0);
+    stroke(20.0f);
+    EXPECT_EQ(shown(), drawn);
+}
+
+// The shelf's row lays its items out again whenever one comes or goes.
+TEST_F(Vanish, ARowLaysOutAgainWhenAnItemComesOrGoes) {
+    platform::Node& row = rig.Node("Canvas/Main/Shelf/Row");
+    const auto add = [&](const char* name) -> platform::RectTransform& {
+        platform::RectTransform& rt = row.CreateChild(name).GetRectTransform();
+        rt.SetSizeDelta({100.0f, 40.0f});
+        return rt;
+    };
+    platform::RectTransform& first = add("First");
+    StepSeconds(1.0f);
+    EXPECT_NEAR(RTE::X(first), 0.0f, 0.01f) << "alone, in the middle";
+    platform::RectTransform& second = add("Second");
+    StepSeconds(1.0f);
+    EXPECT_LT(RTE::X(first), -1.0f);
+    EXPECT_NEAR(RTE::X(second), -RTE::X(first), 0.01f) << "the two side by side around the middle";
+    second.GetNode().Destroy();
+    StepSeconds(1.0f);
+    EXPECT_NEAR(RTE::X(first), 0.0f, 0.01f) << "alone again, back in the middle";
+
+    // One item leaves and another comes in the same frame: the row is new all the same.
+    first.GetNode().SetParent(&rig.Node("Canvas/Main"), true);
+    RTE::SetPos(first, platform::Vector2{-300.0f, 500.0f});
+    platform::RectTransform& third = add("Third");
+    RTE::SetPos(third, platform::Vector2{200.0f, 0.0f});
+    StepSeconds(1.0f);
+    EXPECT_NEAR(RTE::X(third), 0.0f, 0.01f) << "the newcomer is laid out";
+    EXPECT_EQ(RTE::Pos(first), (platform::Vector2{-300.0f, 500.0f})) << "the item that left is left alone";
+}
 
 TEST_F(Vanish, CloneCloneUndoCloneShowsTheSameCopyAgain) {
     const auto& pool = rig.Node("Canvas/Main/FlowerBed").GetComponent<PtdCloneable>()->GetPool();

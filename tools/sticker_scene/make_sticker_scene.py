@@ -19,6 +19,8 @@ def rect(pos=(0, 0), size=(100, 100), **extra):
 
 
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+# The smallest side of anything a child taps: about 8 mm on a phone.
+TARGET = 130
 
 
 def node(name, r=None, comps=(), children=(), active=True):
@@ -48,6 +50,11 @@ def image(sprite=None, touches=False, color=None):
     if color:
         c["color"] = color
     return c
+
+
+def touch_area(width, height):
+    # A transparent child that widens its parent's touch area beyond its picture.
+    return node("TouchArea", rect(size=(width, height)), [image(touches=True, color=[1, 1, 1, 0])])
 
 
 def obj(saveable=False):
@@ -167,9 +174,10 @@ def apple(i):
                  body_collider(path, [("spot_basket", "Match", "ev_basket", f"Apple{i}"),
                                       ("bin", "Match", "ev_tobin", f"Apple{i}")]),
                  {"type": "PtdStickable",
-                  "m_stickEvs": [dict(recv("Internal", "ev_basket"), m_centerToParent=True, m_offset=[0, 10],
+                  "m_stickEvs": [dict(recv("Internal", "ev_basket"), m_centerToParent=True,
+                                      m_offset=[(-60, -20, 20, 60)[i - 1], (44, 54, 54, 44)[i - 1]],
                                       m_duration=0.12, m_onStickedEv=send("apple_in_basket", f"Apple{i}"))]},
-                 *falling(path)])
+                 *falling(path)], [touch_area(TARGET, TARGET)])
 
 
 def lantern(i):
@@ -180,7 +188,8 @@ def lantern(i):
                  {"type": "PtdActivator",
                   "m_visibilityEv": [activator("Internal", "lantern_on", True, f"Lanterns/Lantern{i}/Glow"),
                                      activator("Internal", "lantern_off", False, f"Lanterns/Lantern{i}/Glow")]}],
-                [node("Glow", rect((0, -10), (240, 240)), [image("sticker/props/lantern_glow")], active=False)])
+                [node("Glow", rect((0, -10), (240, 240)), [image("sticker/props/lantern_glow")], active=False),
+                 touch_area(TARGET, 160)])
 
 
 CRAYONS = [("Red", [0.93, 0.2, 0.2, 1]), ("Blue", [0.2, 0.45, 0.95, 1]), ("Yellow", [0.98, 0.85, 0.15, 1]),
@@ -189,23 +198,26 @@ CRAYONS = [("Red", [0.93, 0.2, 0.2, 1]), ("Blue", [0.2, 0.45, 0.95, 1]), ("Yello
 
 def crayon(i, colour_name, colour):
     path = f"CrayonCup/Crayon{colour_name}"
-    return node(f"Crayon{colour_name}", rect((-54 + 36 * i, 80), (72, 180)),
+    # Overlapping touch areas: the crayon drawn on top takes the touch.
+    return node(f"Crayon{colour_name}", rect((-60 + 40 * i, 80), (72, 180)),
                 [obj(), image("sticker/props/crayon", touches=True, color=colour),
                  {"type": "PtdDragDrop", "m_dropTarget": ref("Chalkboard/Surface"), "m_snapBackDuration": 0.25,
                   "m_snapBackOnSuccess": True, "m_beginDragSfx": sfx("scribble")},
                  {"type": "PtdDrawer", "m_drawArea": ref(f"{path}/Tip"), "m_color": colour}],
-                [node("Tip", rect((0, 80), (16, 16)))])
+                [node("Tip", rect((0, 80), (16, 16))), touch_area(TARGET, 180)])
 
 
 def scoop_button(i, flavour):
-    return node(f"Scoop{flavour.capitalize()}", rect((-300 + 150 * i, -110), (140, 88)),
+    return node(f"Scoop{flavour.capitalize()}", rect((-300 + 150 * i, -80), (140, 88)),
                 [obj(), image(f"sticker/scoops/scoop_{flavour}", touches=True),
-                 tappable([f"scoop_{flavour}"], f"Scoop{flavour.capitalize()}", [("scoop",)])])
+                 tappable([f"scoop_{flavour}"], f"Scoop{flavour.capitalize()}", [("scoop",)])],
+                [touch_area(140, TARGET)])
 
 
 def tab(name, event, x):
     return node(name, rect((x, 160), (160, 124)),
-                [obj(), image(f"sticker/ui/{event}", touches=True), tappable([event], name, [("whoosh",)])])
+                [obj(), image(f"sticker/ui/{event}", touches=True), tappable([event], name, [("whoosh",)])],
+                [touch_area(160, TARGET)])
 
 
 def panel(name, comps_children, active):
@@ -268,7 +280,8 @@ def main_children():
             {"type": "PtdRandomNumber", "m_randomNumberEvs": [
                 dict(recv("Internal", "weather_tap"),
                      m_onRandomNumberEv={"m_senderId": "Weather", "m_eventId": "sky_", "m_minNumber": 1,
-                                         "m_maxNumber": 3})]},
+                                         "m_maxNumber": 3, "m_isNoRepeat": True,
+                                         "m_shownNumber": 1})]},
             {"type": "PtdArrayable", "m_target": ref("Sky/Weather"),
              "m_keyEvs": [recv("Internal", "sky_", "StartsWith")],
              "m_animEvs": [dict(recv("Internal", "sky_", "StartsWith"), m_duration=0.12)],
@@ -325,7 +338,7 @@ def main_children():
     kids.append(node("Layer", FULL, [], [bone(), watering_can()]))
     kids.append(node("DrawerHandle", rect((0, -530), (200, 84)), [
         obj(), image("sticker/props/drawer_handle", touches=True),
-        tappable(["drawer_toggle"], "DrawerHandle", [("whoosh",)])]))
+        tappable(["drawer_toggle"], "DrawerHandle", [("whoosh",)])], [touch_area(200, TARGET)]))
     kids.append(node("DragRoot", FULL))
     kids.append(top_bar())
     kids += celebration()
@@ -335,13 +348,13 @@ def main_children():
 
 def bone():
     path = "Layer/Bone"
-    return node("Bone", rect((-110, FLOOR_Y - 20), (132, 70)), [
+    return node("Bone", rect((160, FLOOR_Y - 50), (132, 70)), [
         obj(True), image("sticker/props/bone", touches=True), draggable(),
         {"type": "PtdAttachable", "m_attachEvs": [dict(recv("Global", "dog_beg"), m_parent=ref("Dog"),
-                                                       m_parentArea=ref("Dog/Mouth"),
+                                                       m_parentArea=ref("Dog/Mouth"), m_glideTime=0.3,
                                                        m_onAttachedEv=send("bone_taken", "Bone"))]},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "bone_taken"), m_sfxs=[sfx("chomp")])]},
-        *falling(path)])
+        *falling(path)], [touch_area(132, TARGET)])
 
 
 def watering_can():
@@ -353,7 +366,7 @@ def watering_can():
          "m_hasCounterEv": True, "m_onIncrementedEv": send("ev_watered", "WateringCan"),
          "m_beginDragSfx": sfx("pick"), "m_endDragSfx": sfx("drop")},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "ev_watered"), m_sfxs=[sfx("splash")])]},
-        *falling(path)])
+        *falling(path)], [touch_area(220, 170)])
 
 
 def floor_props():
@@ -373,14 +386,15 @@ def floor_props():
         {"type": "PtdTextable", "m_text": ref("Basket/Count"),
          "m_textEvs": [dict(recv("Internal", f"basket{n}"), m_text=str(n)) for n in range(0, 5)]},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Sibling", "apple_in_basket"), m_sfxs=[sfx("plop")])]},
-    ], [node("Count", rect((0, -20), (120, 90)), [{"type": "Text", "text": "", "size": 72, "color": [1, 1, 1, 1]}])]))
+    ], [node("Count", rect((0, -36), (120, 76)), [{"type": "Text", "text": "", "size": 64,
+                                                   "color": [1, 1, 1, 1]}])]))
     props.append(node("Dog", rect((-230, FLOOR_Y + 103), (280, 206)), [obj(True), image("sticker/props/dog_body", touches=True)], [
         node("Tail", rect((150, 30), (90, 70)), [
             image("sticker/props/dog_tail"),
             tween("TweenRotation", "tw_tail", "m_rotationData", [{"m_rotation": 25, "m_tween": timed(0.4)}],
                   loop={"m_loopCount": -1, "m_loopType": "Yoyo"})]),
         node("Head", rect((-90, 110), (170, 160)), [
-            image("sticker/props/dog_head_sit"),
+            image("sticker/props/dog_head_sit", touches=True),
             tween("TweenRotation", "tw_sit", "m_rotationData", [{"m_rotation": 0, "m_tween": timed(0.3)}]),
             tween("TweenRotation", "tw_beg", "m_rotationData", [{"m_rotation": 15, "m_tween": timed(0.3)}])]),
         node("Mouth", rect((-120, 80), (90, 60)), [
@@ -399,7 +413,7 @@ def floor_props():
          "m_nextEvs": [recv("Global", "ev_watered")]},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Global", "ev_watered"), m_sfxs=[sfx("grow")])]},
     ], stages))
-    props.append(node("FlowerBed", rect((250, FLOOR_Y - 20), (420, 140)), [
+    props.append(node("FlowerBed", rect((-300, FLOOR_Y - 40), (440, 140)), [
         obj(True), image(touches=True, color=[1, 1, 1, 0]),
         tappable(["bed_tap"], "FlowerBed"),
         {"type": "PtdRandomNumber", "m_randomNumberEvs": [
@@ -407,17 +421,22 @@ def floor_props():
                                                                   "m_minNumber": 1, "m_maxNumber": 5})]},
         {"type": "PtdCloneable", "m_reference": ref("FlowerBed/Row/Flower"), "m_cloneArea": ref("FlowerBed/Row"),
          "m_spriteFolders": ["sticker/flowers"], "m_maxCount": 5,
-         "m_cloneEvs": [dict(recv("Internal", "flower_", "StartsWith"), m_maxSize=110)],
+         "m_cloneEvs": [dict(recv("Internal", "flower_", "StartsWith"), m_maxSize=80)],
          "m_undoEvs": [recv("Global", "spade_dig")]},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "flower_", "StartsWith"), m_sfxs=[sfx("plop")])]},
-    ], [node("Row", rect((0, 0), (420, 10)), [{"type": "PtdAllignable", "m_spacing": 6}],
-             [node("Flower", rect(size=(110, 110)), [image("sticker/flowers/flower_1")], active=False)])]))
-    props.append(node("Spade", rect((500, FLOOR_Y - 60), (140, 140)), [
+    ], [node("Row", rect((0, -60), (420, 10)), [{"type": "PtdAllignable", "m_spacing": 6}],
+             [node("Flower", rect(size=(80, 80)), [image("sticker/flowers/flower_1")], active=False)])]))
+    props.append(node("Spade", rect((-10, FLOOR_Y - 60), (140, 140)), [
         obj(), image("sticker/ui/spade", touches=True), tappable(["spade_dig"], "Spade", [("whoosh",)])]))
     props.append(node("Pump", rect((-20, -20), (140, 240)), [
         obj(), image("sticker/props/pump", touches=True),
         {"type": "PtdPressable", "m_duration": 0.6, "m_hasExceedEv": True, "m_exceedDurationEv": send("pump_puff", "Pump")},
-        {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "pump_puff"), m_sfxs=[sfx("puff")])]}]))
+        {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "pump_puff"), m_sfxs=[sfx("puff")])]},
+        # A quick tap is a small puff: the pump squashes and the balloon wobbles, with the puff's sound.
+        tappable(["pump_tap"], "Pump", [("puff",)]),
+        tween("TweenScale", "tw_squash", "m_scaleData", [{"m_scale": [1.08, 0.9], "m_tween": timed(0.08)},
+                                                         {"m_scale": [1, 1], "m_tween": timed(0.12)}]),
+        {"type": "PtdVisual", "m_visualEvs": [dict(recv("Internal", "pump_tap"), m_data=[{"m_tweenId": "tw_squash"}])]}]))
     props.append(node("Balloon", rect((-20, 225), (200, 250)), [
         obj(), image("sticker/balloon/b1"),
         {"type": "PtdArrayable", "m_target": ref("Balloon"),
@@ -430,7 +449,10 @@ def floor_props():
         {"type": "PtdCounter", "m_deltaEvs": [dict(recv("Global", "pump_puff"), m_delta=1),
                                               dict(recv("Internal", "party_go_balloon"), m_resetFirst=True)],
          "m_hasMaxEv": True, "m_maxCounter": 5, "m_onExceedMaxEv": send("party_go_balloon", "Balloon")},
-        {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "party_go_balloon"), m_sfxs=[sfx("balloon_pop")])]}]))
+        {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "party_go_balloon"), m_sfxs=[sfx("balloon_pop")])]},
+        tween("TweenScale", "tw_wobble", "m_scaleData", [{"m_scale": [1.06, 1.06], "m_tween": timed(0.1)},
+                                                         {"m_scale": [1, 1], "m_tween": timed(0.15)}]),
+        {"type": "PtdVisual", "m_visualEvs": [dict(recv("Global", "pump_tap"), m_data=[{"m_tweenId": "tw_wobble"}])]}]))
     props.append(node("ToyBox", rect((325, FLOOR_Y + 83), (280, 220), scale=[0.75, 0.75]), [
         obj(), image("sticker/props/toy_box"), area_collider([("spot_toybox", "ToyBox/Stack")])], [
         node("Stack", rect((0, 40), (240, 120)),
@@ -453,11 +475,11 @@ def drawer():
         node("StampStrip", rect((-80, 40), (900, 140)), [
             obj(), image(touches=True, color=[1, 1, 1, 0]),
             {"type": "PtdSelection", "m_reference": ref("Drawer/StampPanel/StampStrip/StampItem"),
-             "m_spriteFolder": "sticker/stamps", "m_maxSize": 100, "m_hasSelectedEv": True,
-             "m_senderId": "StampStrip", "m_limit": [-500, 0]},
+             "m_spriteFolder": "sticker/stamps", "m_maxSize": TARGET, "m_hasSelectedEv": True,
+             "m_senderId": "StampStrip", "m_limit": [-360, 0]},
             {"type": "PtdAllignable", "m_spacing": 12, "m_duration": 0}],
             # Anchored to the strip's bottom edge: the row puts each item's centre half its height above it.
-            [node("StampItem", rect(size=(100, 100), anchorMin=[0.5, 0], anchorMax=[0.5, 0]),
+            [node("StampItem", rect(size=(TARGET, TARGET), anchorMin=[0.5, 0], anchorMax=[0.5, 0]),
                   [image("sticker/stamps/stamp_fish")])]),
         node("StampBox", rect((430, 40), (140, 140)), [
             obj(True),
@@ -514,6 +536,8 @@ def top_bar():
     return node("TopBar", rect((0, 860), (1080, 200)), [], [
         node("Home", rect((-430, 0), (200, 200)), [
             obj(), image("ui/btn_home", touches=True), tappable(["ev_home"], "Home", [("pop",)]),
+            # Escape, a phone's back key, is the home button.
+            {"type": "PtdBackKey", "m_onBackEv": send("ev_home", "Home"), "m_sfxs": [sfx("pop")]},
             {"type": "PtdNavigatorScene", "m_navSceneEvs": [dict(recv("Internal", "ev_home"), m_sceneId="LevelSelect")]}]),
         node("Paint", rect((-220, 0), (180, 180)), [
             obj(), image("sticker/ui/paint", touches=True), tappable(["ev_paint"], "Paint", [("pop",)]),
@@ -521,7 +545,8 @@ def top_bar():
         node("Camera", rect((430, 0), (180, 180)), [
             obj(), image("sticker/ui/camera", touches=True),
             tappable(["ev_photo"], "Camera", [("shutter",)], delay=2.0),
-            {"type": "PtdScreenCapture", "m_captureEvs": [recv("Internal", "ev_photo")], "m_fileName": "sticker"},
+            {"type": "PtdScreenCapture", "m_captureEvs": [recv("Internal", "ev_photo")], "m_fileName": "sticker",
+             "m_area": ref("")},
             # Photos count towards the rate prompt, which only an arrival from a picture opens: a prompt
             # opened by the shutter would stand over the next photos.
             {"type": "PtdRateGameCounter", "m_onAddCount": [recv("Internal", "ev_photo")]}]),

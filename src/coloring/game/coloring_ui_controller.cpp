@@ -4,6 +4,7 @@
 #include "coloring/game/button_feedback.hpp"
 #include "coloring/game/coloring_level.hpp"
 #include "monetization/ads/ad_placement.hpp"
+#include "monetization/rate/rate_game_manager.hpp"
 #include "platform/core/fields.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
@@ -47,7 +48,7 @@ void ColoringUIController::Bind(platform::RectTransform* button, void (ColoringU
 
 void ColoringUIController::UpdateUIController(float dt) {
     m_tweener.Update(dt);
-    if (!GetRuntime()->GetInput().GetKeyDown(platform::Key::Escape)) {
+    if (!GetRuntime()->GetInput().GetKeyDown(platform::Key::Escape) || RateGameSystem::PopupTakesBackKey()) {
         return;
     }
     if (IsPopupShown()) {

@@ -6,6 +6,7 @@
 #include "coloring/menu/coloring_level_select_controller.hpp"
 #include "coloring/menu/coloring_level_select_thumbnail.hpp"
 #include "monetization/ads/ad_placement.hpp"
+#include "monetization/rate/rate_game_manager.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
@@ -139,7 +140,8 @@ void ColoringLevelSelectPages::PrevPage() {
 
 void ColoringLevelSelectPages::UpdatePages(float dt) {
     m_tweener.Update(dt);
-    if (m_home != nullptr && GetRuntime()->GetInput().GetKeyDown(platform::Key::Escape)) {
+    if (m_home != nullptr && GetRuntime()->GetInput().GetKeyDown(platform::Key::Escape) &&
+        !RateGameSystem::PopupTakesBackKey()) {
         Home();
     }
 }

@@ -40,9 +40,12 @@ void Confetti::Reset() {
         x = -x;
     }
     RT::SetX(*m_rectTransform, x);
-    RT::SetY(*m_rectTransform, static_cast<float>(m_rand->Range(static_cast<int>(kMargin), Rounded(height)) +
-                                                  Rounded(height * 0.5f)));
-    m_speed = static_cast<float>(m_rand->Range(70, 400));
+    // A quarter of the area's height above its top at most, and fast enough that nearly every piece is
+    // in sight within three seconds and none has left it yet.
+    RT::SetY(*m_rectTransform,
+             static_cast<float>(m_rand->Range(static_cast<int>(kMargin), Rounded(height * 0.25f) + 1) +
+                                Rounded(height * 0.5f)));
+    m_speed = static_cast<float>(m_rand->Range(160, 400));
     m_speedR = static_cast<float>(m_rand->Range(100, 200));
     if (m_rand->Range(1, 3) == 1) {
         m_speedR = -m_speedR;

@@ -7,6 +7,8 @@
 #include "monetization/gate/grown_up_gate.hpp"
 #include "monetization/rate/rate_persister.hpp"
 #include "platform/core/node.hpp"
+#include "platform/scene/runtime.hpp"
+#include "platform/ui/input.hpp"
 #include "ui/gesture_handler.hpp"
 
 #include <limits>
@@ -54,6 +56,7 @@ void RateGameManager::BindButton(platform::Node* button) {
 }
 
 void RateGameManager::UpdateSystem(float dt) {
+    CloseOnBackKey();
     m_buttonPressTweener.Update(dt);
     m_visibilityTweener.Update(dt);
 }
@@ -114,8 +117,32 @@ bool RateGameManager::IsExceedCounter() const {
     return m_persister != nullptr && m_persister->GetRateGameCount() >= m_showCounter;
 }
 
+void RateGameManager::CloseOnBackKey() {
+    m_tookBackKey = false;
+    if (GetRuntime() == nullptr || !GetRuntime()->GetInput().GetKeyDown(platform::Key::Escape)) {
+        return;
+    }
+    if (m_grownUpGate != nullptr && m_grownUpGate->IsOpen()) {
+        m_grownUpGate->Cancel();
+        m_tookBackKey = true;
+    } else if (IsShowing()) {
+        OnButtonPress(m_buttonClose != nullptr ? m_buttonClose->GetName() : "close");
+        m_tookBackKey = true;
+    }
+}
+
+bool RateGameManager::TakesBackKey() const {
+    return m_tookBackKey || IsShowing() || (m_grownUpGate != nullptr && m_grownUpGate->IsOpen());
+}
+
 bool RateGameManager::IsShowing() const {
     return m_viewObj != nullptr && m_viewObj->IsActiveSelf();
+}
+
+bool PopupTakesBackKey() {
+    Vantor::Core::VantorEngine* engine = Vantor::Core::VantorEngine::GetInstance();
+    const RateGameManager* rate = engine != nullptr ? engine->GetSystem<RateGameManager>() : nullptr;
+    return rate != nullptr && rate->TakesBackKey();
 }
 
 } // namespace RateGameSystem

@@ -52,6 +52,9 @@ public:
     bool IsExceedCounter() const;
 
     bool IsShowing() const;
+    // Escape (a phone's back key) closes the grown-up check, else the prompt; true while either is open
+    // and in the frame the key closed one, so a scene does not also act on it.
+    bool TakesBackKey() const;
     int GetShowCounter() const { return m_showCounter; }
     void SetShowCounter(int counter) { m_showCounter = counter; }
     Vantor::Monetization::GrownUpGate* GetGrownUpGate() const { return m_grownUpGate; }
@@ -59,6 +62,7 @@ public:
 private:
     void BindButton(platform::Node* button);
     void StopAsking();
+    void CloseOnBackKey();
 
     platform::Node* m_viewObj = nullptr;
     platform::Node* m_buttonClose = nullptr;
@@ -73,7 +77,11 @@ private:
     Vantor::Tween::CTweenChainer m_visibilityTweener;
     Vantor::Audio::SfxManager* m_sfxManager = nullptr;
     Vantor::Pretend::RatePersister* m_persister = nullptr;
+    bool m_tookBackKey = false;
     std::vector<std::unique_ptr<Vantor::UI::CGestureHandler>> m_buttonHandlers;
 };
+
+// True when the running engine's rate system takes this frame's back key (see TakesBackKey).
+bool PopupTakesBackKey();
 
 } // namespace RateGameSystem

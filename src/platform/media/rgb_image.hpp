@@ -17,5 +17,8 @@ struct RgbImage {
 
 // The same pixels as an opaque texture.
 Texture ToTexture(const RgbImage& image);
+// The pixels inside the rectangle (pixels, origin bottom left), rounded to whole pixels and clamped to the
+// picture.
+RgbImage Crop(const RgbImage& image, Rect area);
 
 } // namespace platform

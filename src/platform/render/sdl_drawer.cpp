@@ -117,7 +117,10 @@ std::optional<Copy> AsCopy(const SDL_Vertex (&quad)[4], int width, int height) {
     if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) {
         return std::nullopt;
     }
-    const auto& [bottomLeft, topLeft, topRight, bottomRight] = quad;
+    const SDL_Vertex& bottomLeft = quad[0];
+    const SDL_Vertex& topLeft = quad[1];
+    const SDL_Vertex& topRight = quad[2];
+    const SDL_Vertex& bottomRight = quad[3];
     const auto axisAligned = [&](auto point) {
         return point(bottomLeft).x == point(topLeft).x && point(topRight).x == point(bottomRight).x &&
                point(topLeft).y == point(topRight).y && point(bottomLeft).y == point(bottomRight).y;

@@ -70,8 +70,11 @@ Result<std::filesystem::path> PhotoLibrary::SavePng(std::span<const std::uint8_t
     const std::string stem = std::string(prefix) + "-" + LocalTimeStamp();
     for (int attempt = 1; attempt < 1000; ++attempt) {
         std::string name = stem;
+        // "_002" sorts after the bare name's ".png" and before "_010": names sort in the order taken.
         if (attempt > 1) {
-            name.append("-").append(std::to_string(attempt));
+            char suffix[8];
+            std::snprintf(suffix, sizeof suffix, "_%03d", attempt);
+            name.append(suffix);
         }
         const std::filesystem::path target = m_folder / name.append(".png");
         // Exclusive creation never replaces a picture already there, and needs no hard link, which FAT,

@@ -7,6 +7,7 @@
 #include "pretend/behaviours/cloning/ptd_stack_cloner.hpp"
 #include "pretend/behaviours/cloning/ptd_tap_cloneable.hpp"
 #include "pretend/behaviours/cloning/ptd_tap_cloneable_core.hpp"
+#include "pretend/behaviours/input/ptd_back_key.hpp"
 #include "pretend/behaviours/input/ptd_pressable.hpp"
 #include "pretend/behaviours/input/ptd_scrollable.hpp"
 #include "pretend/behaviours/input/ptd_tappable.hpp"
@@ -88,6 +89,7 @@ void RegisterComponents(platform::ComponentRegistry& registry) {
     registry.Register<PtdActivator>();
     registry.Register<PtdToggleActive>();
     registry.Register<PtdTappable>();
+    registry.Register<PtdBackKey>();
     registry.Register<PtdPressable>();
     registry.Register<PtdScrollable>();
     registry.Register<PtdAudio>();

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 // While set, this test program's link() is refused, as on FAT, exFAT and many FUSE mounts.
@@ -104,6 +106,30 @@ TEST(PhotoLibrary, TheLeftoversGoWhenTheGameStarts) {
     const Runtime runtime(
         RuntimeOptions{folder / "assets", folder / "data", {1080.0f, 1920.0f}, 1, folder / "pictures"});
     EXPECT_FALSE(std::filesystem::exists(folder / "pictures" / ".capture-Ab12xZ"));
+    std::filesystem::remove_all(folder);
+}
+
+// Taken within one second, as a headless run does: the names still sort in the order taken, and each file
+// has the mode saves get.
+TEST(PhotoLibrary, NamesSortInTheOrderTakenAndFilesFollowTheUmask) {
+    const auto folder = FreshFolder("photos-order");
+    PhotoLibrary library(folder);
+    const mode_t mask = umask(022);
+    std::vector<std::filesystem::path> taken;
+    for (int i = 0; i < 12; ++i) {
+        auto saved = library.SavePng(std::vector<std::uint8_t>{static_cast<std::uint8_t>(i)}, "sticker");
+        ASSERT_TRUE(saved.Ok()) << saved.ErrorMessage();
+        taken.push_back(saved.Value());
+    }
+    umask(mask);
+    std::vector<std::filesystem::path> sorted = taken;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        EXPECT_EQ(ReadFile(sorted[i]), std::string(1, static_cast<char>(i))) << sorted[i];
+        EXPECT_EQ(std::filesystem::status(taken[i]).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -10,37 +10,47 @@
 
 namespace Vantor::Pretend {
 
-// Keeps the direct children of its node arranged: whenever their number changes, a new arranger takes
-// every child from where it is to its new slot; otherwise the current one goes on.
+// Keeps the direct children of its node arranged: whenever they change (one comes, one goes, even both in
+// one frame, or their order changes), a new arranger takes every child from where it is to its new slot;
+// otherwise the current one goes on.
 template <class Arranger> class PtdChildrenArranger : public PtdComponentBase, public IUpdateableComponent {
 public:
     void UpdateComponent(float dt) override {
-        const int count = static_cast<int>(GetNode().GetChildCount());
-        if (count == m_childCount) {
+        if (HasSameChildren()) {
             if (m_arranger) {
                 m_arranger->Arrange(dt);
             }
             return;
         }
-        m_childCount = count;
-        m_arranger.reset();
-        if (count == 0) {
-            return;
-        }
-        std::vector<platform::RectTransform*> children;
-        children.reserve(GetNode().GetChildCount());
+        m_children.clear();
         for (std::size_t i = 0; i < GetNode().GetChildCount(); ++i) {
-            children.push_back(&GetNode().GetChild(i).GetRectTransform());
+            m_children.push_back(&GetNode().GetChild(i).GetRectTransform());
         }
-        m_arranger.emplace(Build(children));
+        m_arranger.reset();
+        if (!m_children.empty()) {
+            m_arranger.emplace(Build(m_children));
+        }
     }
 
 protected:
     virtual Arranger Build(std::span<platform::RectTransform* const> children) const = 0;
 
 private:
+    bool HasSameChildren() const {
+        if (GetNode().GetChildCount() != m_children.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < m_children.size(); ++i) {
+            if (&GetNode().GetChild(i).GetRectTransform() != m_children[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     std::optional<Arranger> m_arranger;
-    int m_childCount = 0;
+    // The children the arranger was built for, in order.
+    std::vector<platform::RectTransform*> m_children;
 };
 
 } // namespace Vantor::Pretend

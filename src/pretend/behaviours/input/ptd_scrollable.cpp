@@ -47,6 +47,13 @@ bool ScrollableCell::Forget(const PtdObject& gone) {
     return &m_object == &gone;
 }
 
+void ScrollableCell::Detach() {
+    if (!m_object.IsLeaving()) {
+        RouteSwipes(*m_object.GetGestures(), *this, false);
+        m_object.SetSwipeClaimer(nullptr);
+    }
+}
+
 PtdScrollable::PtdScrollable() = default;
 PtdScrollable::~PtdScrollable() = default;
 
@@ -79,6 +86,13 @@ void PtdScrollable::UpdateComponent(float dt) {
 
 void PtdScrollable::ForgetObject(PtdObject& obj) {
     std::erase_if(m_cells, [&obj](const std::unique_ptr<ScrollableCell>& cell) { return cell->Forget(obj); });
+}
+
+void PtdScrollable::OnDestroy() {
+    for (const std::unique_ptr<ScrollableCell>& cell : m_cells) {
+        cell->Detach();
+    }
+    PtdComponentBase::OnDestroy();
 }
 
 bool PtdScrollable::IsAlongAxis(platform::Vector2 travel) const {

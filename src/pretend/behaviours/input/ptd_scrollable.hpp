@@ -29,6 +29,8 @@ public:
     void OnEndScroll(UI::SwipeEventData ev);
     // True when the cell is gone's; otherwise a start parent that is gone is forgotten.
     bool Forget(const PtdObject& gone);
+    // The object's swipes stop reaching the cell, for an object that outlives its container.
+    void Detach();
 
 private:
     PtdScrollable& m_container;
@@ -50,6 +52,8 @@ public:
     void UpdateComponent(float dt) override;
     // A destroyed object inside leaves its cell.
     void ForgetObject(PtdObject& obj) override;
+    // Objects that were taken out of the container and outlive it keep no route to it.
+    void OnDestroy() override;
 
     void OnBeginScroll(UI::SwipeEventData ev);
     void OnScroll(UI::SwipeEventData ev);

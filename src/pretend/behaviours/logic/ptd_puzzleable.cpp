@@ -26,19 +26,19 @@ void PtdPuzzleable::OnStartGame() {
     m_hasSolved = !m_puzzleConditions.empty() && AllSolved();
 }
 
-void PtdPuzzleable::ForgetComponent(IComponent& comp) {
-    std::erase(m_puzzleables, dynamic_cast<platform::Component*>(&comp));
-    std::erase(m_puzzleConditions, dynamic_cast<const IPuzzleSolveCondition*>(&comp));
-}
-
 bool PtdPuzzleable::AllSolved() const {
     return std::all_of(m_puzzleConditions.begin(), m_puzzleConditions.end(),
                        [](const IPuzzleSolveCondition* c) { return c->HasSolved(); });
 }
 
+void PtdPuzzleable::ForgetComponent(IComponent& comp) {
+    std::erase(m_puzzleables, dynamic_cast<platform::Component*>(&comp));
+    std::erase(m_puzzleConditions, dynamic_cast<const IPuzzleSolveCondition*>(&comp));
+}
+
 void PtdPuzzleable::UpdateComponent(float dt) {
     (void)dt;
-    if (m_hasSolved || !AllSolved()) {
+    if (m_hasSolved || m_puzzleConditions.empty() || !AllSolved()) {
         return;
     }
     m_hasSolved = true;

@@ -23,7 +23,7 @@ public:
     void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnStartGame() override;
     void UpdateComponent(float dt) override;
-    // A destroyed condition takes no further part.
+    // A condition that is destroyed takes no more part; a puzzle left without any is never solved.
     void ForgetComponent(IComponent& comp) override;
 
 private:

@@ -2,8 +2,11 @@
 
 #include "platform/core/node.hpp"
 #include "pretend/core/events/first_match.hpp"
+#include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/save/save_keys.hpp"
 #include "util/math_extensions.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -41,10 +44,34 @@ bool PtdRandomNumber::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
         return false;
     }
     const RandomNumberSenderEv& report = randomEv->m_onRandomNumberEv;
-    BroadcastEvent(
-        BaseSenderEv(report.m_senderId,
-                     report.m_eventId + std::to_string(GetRandom(report.m_minNumber, report.m_maxNumber))));
+    const auto index = static_cast<std::size_t>(randomEv - m_randomNumberEvs.data());
+    BroadcastEvent(BaseSenderEv(report.m_senderId, report.m_eventId + std::to_string(Draw(report, index))));
     return true;
+}
+
+int PtdRandomNumber::Draw(const RandomNumberSenderEv& report, std::size_t index) {
+    const int min = std::min(report.m_minNumber, report.m_maxNumber);
+    const int max = std::max(report.m_minNumber, report.m_maxNumber);
+    if (!report.m_isNoRepeat) {
+        return GetRandom(min, max);
+    }
+    SaveObjectData& record = GetOwner()->GetObjectData();
+    const std::string key =
+        std::string(SaveKeys::LastRandom) + GetComponentId() + "_" + std::to_string(index);
+    int last = report.m_shownNumber;
+    if (!record.TryGetInt(key, last)) {
+        last = report.m_shownNumber;
+    }
+    int number = 0;
+    if (min < max && last >= min && last <= max) {
+        // One choice fewer, stepping over the last number: every other number stays as likely.
+        number = GetRandom(min, max - 1);
+        number += number >= last ? 1 : 0;
+    } else {
+        number = GetRandom(min, max);
+    }
+    record.InsertPair(KVData(key, number));
+    return number;
 }
 
 } // namespace Vantor::Pretend

@@ -20,9 +20,15 @@ public:
             BaseSenderEv::VisitFields(v);
             platform::Field(v, "m_minNumber", m_minNumber);
             platform::Field(v, "m_maxNumber", m_maxNumber);
+            platform::Field(v, "m_isNoRepeat", m_isNoRepeat);
+            platform::Field(v, "m_shownNumber", m_shownNumber);
         }
         int m_minNumber = 0;
         int m_maxNumber = 0;
+        // Never the number this report sent last (kept in the object's record), when there is another.
+        bool m_isNoRepeat = false;
+        // Counts as sent last before this report has sent anything (what the scene shows at first).
+        int m_shownNumber = 0;
     };
 
     struct RandomNumberEvent : BaseReceiverEv {
@@ -43,6 +49,8 @@ public:
     static int GetRandom(int min, int max);
 
 private:
+    int Draw(const RandomNumberSenderEv& report, std::size_t index);
+
     std::vector<RandomNumberEvent> m_randomNumberEvs;
     bool m_randomOnStart = false;
     int m_minNumber = 0;

@@ -65,6 +65,11 @@ bool PtdArrayable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (FirstMatch(m_keyEvs, ev, scope) != nullptr) {
         SetKey(ev.m_eventId);
         Render(false);
+        // A report that both picks a row and asks for a flip-through plays the new row's frames.
+        if (const ArrayableAnimEv* animEv = FirstMatch(m_animEvs, ev, scope);
+            animEv != nullptr && m_curValueData != nullptr) {
+            PlayAnim(*animEv);
+        }
         return true;
     }
     if (FirstMatch(m_valueEvs, ev, scope) != nullptr) {

@@ -16,6 +16,7 @@ void PtdDrawingController::BeginInteraction(PtdObject& obj) {
 void PtdDrawingController::ProcessInteraction(PtdObject& obj) {
     (void)obj;
     m_drawer = nullptr;
+    m_canvases.ForEach([](PtdCanvas& canvas) { canvas.EndStroke(); });
 }
 
 void PtdDrawingController::RetainComponent(IComponent& comp) {

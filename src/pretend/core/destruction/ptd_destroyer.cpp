@@ -51,6 +51,7 @@ void PtdDestroyer::Destruct(PtdObject& target, std::size_t evIndex) {
         return;
     }
     target.SetIsInAction(true);
+    m_swallowing = &target;
     std::vector<Tween::TweenPtr> tweens;
     if (d.m_destroyTweenId.empty()) {
         const platform::Vector2 size = RectTransformExtensions::Size(root);
@@ -68,7 +69,15 @@ void PtdDestroyer::Destruct(PtdObject& target, std::size_t evIndex) {
     m_tweener.PlayOnly(tweens, [this, &target, evIndex] { OnTargetDestroyed(target, evIndex); });
 }
 
+void PtdDestroyer::ForgetObject(PtdObject& obj) {
+    if (m_swallowing == &obj) {
+        m_tweener.Clear();
+        m_swallowing = nullptr;
+    }
+}
+
 void PtdDestroyer::OnTargetDestroyed(PtdObject& target, std::size_t evIndex) {
+    m_swallowing = nullptr;
     target.SetIsInAction(false);
     target.SetIsDestroyed(true);
     BroadcastEvent(m_destroyEvs[evIndex].m_onDestroyedEv);

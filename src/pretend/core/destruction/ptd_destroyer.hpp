@@ -18,6 +18,8 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
     bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void UpdateComponent(float dt) override { m_tweener.Update(dt); }
+    // An object destroyed while it is swallowed: its tweens stop, and nothing is reported.
+    void ForgetObject(PtdObject& obj) override;
 
 private:
     void Destruct(PtdObject& target, std::size_t evIndex);
@@ -25,6 +27,8 @@ private:
 
     std::vector<DestroyerEv> m_destroyEvs;
     Tween::CTweenChainer m_tweener{Tween::TweenerType::Simultaneous};
+    // The object being swallowed, or null.
+    PtdObject* m_swallowing = nullptr;
 };
 
 } // namespace Vantor::Pretend

@@ -2,6 +2,7 @@
 
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/save/save_keys.hpp"
+#include "tween/c_tween_move.hpp"
 #include "util/string_ext.hpp"
 
 namespace Vantor::Pretend {
@@ -22,6 +23,10 @@ bool PtdAttachable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
         }
         owner.GetObjectData().RemovePair(SaveKeys::ColliderArea);
         owner.GetObjectData().InsertPair(KVData(std::string(SaveKeys::StickToOther), a.m_eventId));
+        if (a.m_glideTime > 0.0f) {
+            owner.GetTweener().PlayOnly({std::make_shared<Tween::CTweenMove>(
+                owner.GetNode(), platform::Vector2{}, a.m_glideTime, Tween::Easing::OutQuad)});
+        }
         BroadcastEvent(a.m_onAttachedEv);
         return true;
     }

@@ -37,15 +37,42 @@ void PtdCanvas::InitComponent(Core::ISceneStarter&, IGameController&) {
 }
 
 bool PtdCanvas::CanDraw(platform::Vector2 pos) const {
+    // Dots not drawn yet wait, hidden, at the board's centre, which takes a dot like any other point.
     return std::none_of(m_renderers.begin(), m_renderers.end(), [pos](const platform::Image* dot) {
         const platform::Vector2 at = dot->GetRectTransform().GetPosition();
-        return platform::Approximately(at.x, pos.x) && platform::Approximately(at.y, pos.y);
+        return dot->GetNode().IsActiveSelf() && platform::Approximately(at.x, pos.x) &&
+               platform::Approximately(at.y, pos.y);
     });
 }
 
 void PtdCanvas::Draw(platform::Vector2 pos, platform::Color color) {
     // Without dots there is nothing to place.
-    if (m_renderers.empty() || !CanDraw(pos)) {
+    if (m_renderers.empty() || m_canvasArea == nullptr) {
+        return;
+    }
+    const platform::Rect area = m_canvasArea->GetWorldBounds();
+    const platform::Rect inside{area.x + m_size.x / 2.0f, area.y + m_size.y / 2.0f, area.width - m_size.x,
+                                area.height - m_size.y};
+    if (!inside.Contains(pos)) {
+        m_strokeEnd.reset();
+        return;
+    }
+    // Dots half a dot apart fill the way from the stroke's last dot.
+    const float step = std::max(1.0f, std::min(m_size.x, m_size.y) / 2.0f);
+    if (m_strokeEnd) {
+        const platform::Vector2 from = *m_strokeEnd;
+        const float length = (pos - from).Magnitude();
+        const int between = static_cast<int>(length / step);
+        for (int i = 1; i < between; ++i) {
+            PlaceDot(from + (pos - from) * (static_cast<float>(i) / static_cast<float>(between)), color);
+        }
+    }
+    PlaceDot(pos, color);
+    m_strokeEnd = pos;
+}
+
+void PtdCanvas::PlaceDot(platform::Vector2 pos, platform::Color color) {
+    if (!CanDraw(pos)) {
         return;
     }
     if (m_curIdx >= m_renderers.size()) {

@@ -6,6 +6,8 @@
 #include "platform/ui/image.hpp"
 #include "pretend/core/objects/ptd_component_base.hpp"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Vantor::Pretend {
@@ -21,14 +23,18 @@ public:
 
     // False when a dot, shown or not, already sits at that world position.
     bool CanDraw(platform::Vector2 pos) const;
-    // Places the next dot at a world position; once all are used, the first again when recyclable,
-    // else the last one moves.
+    // Places the next dot at a world position, and dots between it and the stroke's last one so a fast
+    // stroke stays a line; a dot that would reach past the surface is left out. Once all dots are used,
+    // the first comes again when recyclable, else the last one moves.
     void Draw(platform::Vector2 pos, platform::Color color);
+    // The next dot starts a new stroke.
+    void EndStroke() { m_strokeEnd.reset(); }
 
     platform::RectTransform* GetCanvasArea() const { return m_canvasArea; }
     const std::vector<platform::Image*>& GetRenderers() const { return m_renderers; }
 
 private:
+    void PlaceDot(platform::Vector2 pos, platform::Color color);
     std::string DotKey(std::size_t index) const;
     void SaveDot(std::size_t index) const;
 
@@ -39,6 +45,7 @@ private:
     bool m_isRecycleable = false;
     std::vector<platform::Image*> m_renderers;
     std::size_t m_curIdx = 0;
+    std::optional<platform::Vector2> m_strokeEnd;
 };
 
 } // namespace Vantor::Pretend

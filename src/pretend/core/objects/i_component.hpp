@@ -21,8 +21,6 @@ struct SaveObjectData;
 // to other objects or their components forgets them as a part holder.
 class IComponent : public IPartHolder {
 public:
-    virtual ~IComponent() = default;
-
     // The component's index in its object's list, in decimal; save keys end with it.
     virtual const std::string& GetComponentId() const = 0;
     virtual void SetComponentId(std::string id) = 0;

@@ -22,6 +22,8 @@ inline constexpr std::string_view LastPlayedTween = "last_tween";
 inline constexpr std::string_view PoolableRelease = "pool_release";
 inline constexpr std::string_view TappableIndex = "tap_idx";
 inline constexpr std::string_view SequenceIndex = "seq_idx";
+// Followed by the component id, "_" and the report's index.
+inline constexpr std::string_view LastRandom = "last_random";
 inline constexpr std::string_view Count = "count";
 inline constexpr std::string_view Text = "text";
 // Followed by the component id, ":" and the shown or hidden node's name.

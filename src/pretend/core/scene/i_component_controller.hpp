@@ -12,8 +12,6 @@ class PtdObject;
 // nothing unless a controller needs it; what it keeps, it forgets as a part holder.
 class IComponentController : public IPartHolder {
 public:
-    virtual ~IComponentController() = default;
-
     // A touch interaction with the object begins (a drag starts).
     virtual void BeginInteraction(PtdObject& obj) { (void)obj; }
     // The interaction has ended (a drag was released); the controller may take the object in.

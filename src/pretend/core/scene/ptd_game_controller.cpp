@@ -20,6 +20,7 @@
 #include "pretend/core/scene/ptd_system.hpp"
 #include "util/string_ext.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace Vantor::Pretend {
