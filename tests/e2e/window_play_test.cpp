@@ -45,6 +45,11 @@ protected:
                                      game + " & game=$!; " + helper + "wait $game");
     }
 
+    // A shell command that runs once the game has written the named file of its screenshot folder.
+    std::string AfterShot(const char* name, const std::string& command) const {
+        return "until [ -e " + (Shots() / name).string() + " ]; do sleep 0.1; done; " + command;
+    }
+
     nlohmann::json ReadJson(const char* name) const {
         std::ifstream in(Shots() / name);
         return nlohmann::json::parse(in, nullptr, false);
@@ -99,9 +104,11 @@ TEST_F(WindowPlay, TheStickerSceneRestsAfterTwentyStillSecondsAndWakesOnATap) {
         return (dumps[from + 1]["drawn"].get<double>() - dumps[from]["drawn"].get<double>()) /
                (dumps[from + 1]["time"].get<double>() - dumps[from]["time"].get<double>());
     };
-    EXPECT_GT(rate(0), 20.0) << "moving before the rest: " << dumps.dump();
+    // Moving is well above the rest's bound even where software drawing under the sanitizers on a loaded
+    // machine keeps the window near 15 frames a second.
+    EXPECT_GT(rate(0), 8.0) << "moving before the rest: " << dumps.dump();
     EXPECT_LT(rate(2), 5.0) << "at rest: " << dumps.dump();
-    EXPECT_GT(rate(3), 20.0) << "moving again after the tap: " << dumps.dump();
+    EXPECT_GT(rate(3), 8.0) << "moving again after the tap: " << dumps.dump();
 }
 
 TEST_F(WindowPlay, ADisplayThatDoesNotAnswerEndsTheRunInOneLineNamingIt) {
@@ -148,13 +155,14 @@ platform::Rect BoxOf(const Texture& shot, platform::Color colour) {
             static_cast<float>(y1 - y0 + 1)};
 }
 
-// Resizes the window to landscape two seconds in and back to portrait five seconds in.
-constexpr const char* kResizeAndBack =
-    "sleep 2; xdotool windowsize $WINDOW 1600 900; sleep 3; xdotool windowsize $WINDOW 540 960";
+constexpr const char* kToLandscape = "xdotool windowsize $WINDOW 1600 900";
 
 TEST_F(WindowPlay, TheMenuSunStaysRoundInPortraitAndLandscape) {
-    const testsupport::GameRun run =
-        Play("Menu", "wait 1\nshot tall\nwait 3\nshot wide\nwait 3\nshot back\n", kResizeAndBack);
+    // Each resize waits for the shot before it: a loaded machine's frames run the game's clock slower than
+    // the shell's.
+    const testsupport::GameRun run = Play("Menu", "wait 1\nshot tall\nwait 3\nshot wide\nwait 3\nshot back\n",
+                                          AfterShot("tall.png", kToLandscape) + "; " +
+                                              AfterShot("wide.png", "xdotool windowsize $WINDOW 540 960"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const platform::Color sun{1.0f, 224.0f / 255.0f, 102.0f / 255.0f, 1.0f};
     for (const char* name : {"tall", "wide", "back"}) {
@@ -214,7 +222,8 @@ TEST_F(WindowPlay, AHangUpSavesThePictureAndExitsWith129) {
 }
 
 TEST_F(WindowPlay, TheColouringSceneIsLaidOutAgainAfterAResize) {
-    const testsupport::GameRun run = Play("Game", "wait 4\ndump tree\n", kResizeAndBack);
+    const testsupport::GameRun run =
+        Play("Game", "wait 4\ndump tree\n", std::string("sleep 2; ") + kToLandscape);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Landscape 1600 x 900: the 1920-unit main group at the squarer screens' 0.8, in a canvas of 900 / 1920.
     EXPECT_NEAR(MainHeight(ReadJson("tree.json")["nodes"]), 1920.0f * 0.8f * 900.0f / 1920.0f, 2.0f);

@@ -1,4 +1,5 @@
-// The shipped sticker scene played: the weather's flip-through, a quick tap on the pump, a party's confetti.
+// The shipped sticker scene played: the weather's flip-through, a quick tap on the pump, a party's confetti,
+// the drawer handle's arrow.
 #include "app/components.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
@@ -9,6 +10,7 @@
 #include "pretend/core/scene/ptd_game_controller.hpp"
 #include "testing/test_runtime.hpp"
 #include "util/image_extensions.hpp"
+#include "util/rect_transform_extensions.hpp"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -50,6 +52,40 @@ TEST_F(StickerPlay, EachTapOnTheSunFlipsThroughANewWeatherAndNeverPicksTheOneSho
     }
 }
 
+// Each tap on the meadow drops a copy of the chosen stamp where it was tapped; before a stamp is chosen a
+// tap drops nothing.
+TEST_F(StickerPlay, ATapOnTheMeadowDropsTheChosenStampAtTheTappedPoint) {
+    platform::Scene& scene = *runtime->GetActiveScene();
+    platform::Node& meadow = *scene.Find("Canvas/Main/Meadow");
+    const auto shownCopies = [&meadow] {
+        std::vector<const platform::Node*> copies;
+        for (std::size_t i = 0; i < meadow.GetChildCount(); ++i) {
+            const platform::Node& child = meadow.GetChild(i);
+            if (child.IsActiveSelf() && child.GetName().starts_with("StampTemplate")) {
+                copies.push_back(&child);
+            }
+        }
+        return copies;
+    };
+    const platform::Vector2 at = ScreenPoint(meadow) + platform::Vector2{80.0f, 10.0f};
+    Tap(runtime.Get(), at);
+    runtime.Step(2);
+    EXPECT_TRUE(shownCopies().empty()) << "no stamp chosen yet";
+
+    PtdGameController& controller = *scene.Find("Controllers/Game")->GetComponent<PtdGameController>();
+    controller.BroadcastEvent(
+        *scene.Find("Canvas/Main/Drawer/StampPanel/StampStrip")->GetComponent<PtdObject>(),
+        BaseSenderEv("stamp_fish"));
+    Tap(runtime.Get(), at);
+    runtime.Step(2);
+    const auto copies = shownCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ImageExtensions::SpriteName(*copies[0]->GetComponent<platform::Image>()), "stamp_fish");
+    const platform::Vector2 centre = ScreenPoint(*copies[0]);
+    EXPECT_NEAR(centre.x, at.x, 1.0f);
+    EXPECT_NEAR(centre.y, at.y, 1.0f);
+}
+
 TEST_F(StickerPlay, AQuickTapOnThePumpIsASmallPuff) {
     const platform::Node& pump = *runtime->GetActiveScene()->Find("Canvas/Main/Pump");
     const platform::Node& balloon = *runtime->GetActiveScene()->Find("Canvas/Main/Balloon");
@@ -89,6 +125,23 @@ TEST_F(StickerPlay, APartyShowsNearlyAllItsConfettiAtOnce) {
     }
     EXPECT_EQ(pieces, 40);
     EXPECT_GE(inSight, 32) << "three seconds into the party";
+}
+
+TEST_F(StickerPlay, TheDrawerHandlesArrowPointsTheWayTheDrawerGoesNext) {
+    platform::Scene& scene = *runtime->GetActiveScene();
+    const platform::Node& handle = *scene.Find("Canvas/Main/DrawerHandle");
+    const platform::Node& drawer = *scene.Find("Canvas/Main/Drawer");
+    const auto arrow = [&scene] {
+        return RectTransformExtensions::Rotation(
+            scene.Find("Canvas/Main/DrawerHandle/Arrow")->GetRectTransform());
+    };
+    EXPECT_NEAR(arrow(), 180.0f, 0.5f) << "open: down";
+    for (const bool open : {false, true}) {
+        Tap(runtime.Get(), ScreenPoint(handle));
+        runtime.Step(30);
+        EXPECT_EQ(drawer.IsActiveSelf(), open);
+        EXPECT_NEAR(arrow(), open ? 180.0f : 0.0f, 0.5f);
+    }
 }
 
 } // namespace

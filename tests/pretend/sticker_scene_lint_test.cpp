@@ -6,9 +6,11 @@
 #include "platform/core/rect_transform.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/input.hpp"
 #include "platform/ui/pointer_events.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
 #include "pretend/core/scene/ptd_game_controller.hpp"
+#include "testing/scene_queries.hpp"
 #include "testing/test_runtime.hpp"
 #include "util/string_ext.hpp"
 
@@ -201,6 +203,56 @@ TEST_F(StickerRun, NoReportIsAnsweredForever) {
         runtime.Step(1);
     }
     EXPECT_FALSE(runtime->GetLog().Contains("nested deeper")) << "an event answers itself";
+}
+
+// Each object of the scene destroyed in turn, with a few frames between: the rest plays on, hears every
+// report and saves, and nothing reads what went.
+TEST_F(StickerRun, ObjectsDestroyedOneByOneLeaveTheRestPlaying) {
+    std::vector<std::string> paths;
+    for (const PtdObject* obj : Controller().GetObjects()) {
+        if (obj->GetObjectId() != "Bridges") {
+            paths.push_back(obj->GetNode().GetPath());
+        }
+    }
+    for (const std::string& path : paths) {
+        if (platform::Node* node = runtime->GetActiveScene()->Find(path)) {
+            node->Destroy();
+            runtime.Step(3);
+        }
+    }
+    EventCatalogue catalogue;
+    catalogue.Walk(ReadScene());
+    PtdObject& bridges = *Controller().GetObjects().back();
+    ASSERT_EQ(Controller().GetObjects().size(), 1u);
+    for (const std::string& id : catalogue.sent) {
+        Controller().BroadcastEvent(bridges, BaseSenderEv(id));
+        runtime.Step(1);
+    }
+    Controller().Save();
+    EXPECT_FALSE(runtime->GetLog().HasErrors());
+}
+
+// A sticker dragged out of the tray still routes its swipes through the tray's cell; once the tray has
+// gone, a swipe on the sticker reaches nothing that went.
+TEST_F(StickerRun, ASwipeOnAStickerTakenFromATrayThatWentReachesNothingFreed) {
+    platform::Node& cat = *runtime->GetActiveScene()->Find("Canvas/Main/Drawer/StickerPanel/Tray/Cat");
+    const auto drag = [&](platform::Vector2 from, platform::Vector2 to) {
+        runtime->GetInput().PushTouchDown(0, from);
+        runtime.Step(1);
+        for (int i = 1; i <= 10; ++i) {
+            runtime->GetInput().PushTouchMove(
+                0, platform::Vector2::Lerp(from, to, static_cast<float>(i) / 10.0f));
+            runtime.Step(1);
+        }
+        runtime->GetInput().PushTouchUp(0, to);
+        runtime.Step(60);
+    };
+    drag(testsupport::ScreenCentre(cat), {540.0f, 1100.0f});
+    ASSERT_FALSE(cat.IsDescendantOf(*runtime->GetActiveScene()->Find("Canvas/Main/Drawer")));
+    runtime->GetActiveScene()->Find("Canvas/Main/Drawer/StickerPanel/Tray")->Destroy();
+    runtime.Step(1);
+    drag(testsupport::ScreenCentre(cat), {300.0f, 1100.0f});
+    EXPECT_FALSE(runtime->GetLog().HasErrors());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "pretend/core/scene/ptd_game_controller.hpp"
 #include "pretend_rig.hpp"
 #include "testing/scene_queries.hpp"
+#include "util/image_extensions.hpp"
 #include "util/rect_transform_extensions.hpp"
 
 #include <algorithm>
@@ -394,6 +395,20 @@ TEST_F(Vanish, TappingTheConeEatsTheOldestScoopAndTheRestGlideDown) {
     StepSeconds(0.3f);
     EXPECT_EQ(RTE::Pos(choc->GetRectTransform()),
               RTE::Pos(rig.Node("Canvas/Main/IceCream/Cone/Stack").GetRectTransform()));
+}
+
+// The cone holds six scoops: more are refused, and the six stay as they came.
+TEST_F(Vanish, TheConeTakesSixScoopsAtMost) {
+    auto& cloner = *rig.Node("Canvas/Main/IceCream/Cone/Stack").GetComponent<PtdStackCloner>();
+    for (int i = 0; i < 6; ++i) {
+        Send(i % 2 == 0 ? "scoop_pink" : "scoop_choc");
+    }
+    const std::vector<platform::Image*> six(cloner.GetStacking().begin(), cloner.GetStacking().end());
+    ASSERT_EQ(six.size(), 6u);
+    Send("scoop_mint");
+    Send("scoop_mint");
+    EXPECT_EQ(std::vector<platform::Image*>(cloner.GetStacking().begin(), cloner.GetStacking().end()), six);
+    EXPECT_EQ(ImageExtensions::SpriteName(*six.back()), "scoop_choc");
 }
 
 } // namespace

@@ -336,9 +336,18 @@ def main_children():
     # The drawer before the layer: what comes to rest where the open drawer lies is drawn in front of it.
     kids.append(drawer())
     kids.append(node("Layer", FULL, [], [bone(), watering_can()]))
+    # The arrow points the way the drawer goes on the next tap: down while it is open.
     kids.append(node("DrawerHandle", rect((0, -530), (200, 84)), [
         obj(), image("sticker/props/drawer_handle", touches=True),
-        tappable(["drawer_toggle"], "DrawerHandle", [("whoosh",)])], [touch_area(200, TARGET)]))
+        tappable(["drawer_toggle_open", "drawer_toggle_close"], "DrawerHandle", [("whoosh",), ("whoosh",)]),
+        {"type": "PtdVisual", "m_visualEvs": [
+            dict(recv("Internal", "drawer_toggle_close"), m_data=[{"m_tweenId": "tw_arrow_up"}]),
+            dict(recv("Internal", "drawer_toggle_open"), m_data=[{"m_tweenId": "tw_arrow_down"}])]}], [
+        node("Arrow", rect((0, 2), (64, 40), rotation=180), [
+            image("sticker/props/drawer_arrow"),
+            tween("TweenRotation", "tw_arrow_up", "m_rotationData", [{"m_rotation": 0, "m_tween": timed(0.2)}]),
+            tween("TweenRotation", "tw_arrow_down", "m_rotationData", [{"m_rotation": 180, "m_tween": timed(0.2)}])]),
+        touch_area(200, TARGET)]))
     kids.append(node("DragRoot", FULL))
     kids.append(top_bar())
     kids += celebration()
@@ -521,7 +530,7 @@ def drawer():
     # A sticker let go over the open drawer goes back into its tray.
     return node("Drawer", rect((0, DRAWER_Y), (1080, 400)), [
         obj(True), image("sticker/props/drawer_panel", touches=True),
-        {"type": "PtdToggleActive", "m_toggleEvs": [recv("Global", "drawer_toggle")]},
+        {"type": "PtdToggleActive", "m_toggleEvs": [recv("Global", "drawer_toggle", "StartsWith")]},
         area_collider([("drawer", "Drawer")]),
         {"type": "PtdDestroyer", "m_destroyEvs": [dict(recv("Internal", "ev_totray"), m_anchorFromCenter=[0, 0],
                                                         m_onDestroyedEv=send("ev_tray_return", "Drawer"))]},
