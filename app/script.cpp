@@ -217,9 +217,11 @@ platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) 
         }
         if (command.kind == CommandKind::DumpTree && command.text == "frames") {
             command.kind = CommandKind::DumpFrames;
+        } else if (command.kind == CommandKind::DumpTree && command.text == "scene") {
+            command.kind = CommandKind::DumpScene;
         } else if (command.kind == CommandKind::DumpTree && command.text != "tree") {
             return platform::Error{"line " + std::to_string(number) +
-                                   ": expected \"dump tree\" or \"dump frames\""};
+                                   ": expected \"dump tree\", \"dump scene\" or \"dump frames\""};
         }
         commands.push_back(std::move(command));
     }
