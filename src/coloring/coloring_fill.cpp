@@ -32,14 +32,6 @@ bool IsLight(const std::uint8_t* pixel) {
     return pixel[0] > kDarkMax || pixel[1] > kDarkMax || pixel[2] > kDarkMax;
 }
 
-// Returns whether the pixel had other bytes before.
-bool Write(std::uint8_t* pixel, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-    const std::uint8_t paint[4] = {r, g, b, a};
-    const bool changed = std::memcmp(pixel, paint, sizeof paint) != 0;
-    std::memcpy(pixel, paint, sizeof paint);
-    return changed;
-}
-
 } // namespace
 
 // The rows of the visited grid read eight cells a word and the picture painted a run at a time, with the
@@ -156,20 +148,30 @@ ColoringFill::Rgba ColoringFill::ToRgba(platform::Color color) {
 void ColoringFill::SetLineArt(const platform::Texture& lineArt) {
     m_width = lineArt.GetWidth();
     m_height = lineArt.GetHeight();
-    const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
+    const auto width = static_cast<std::size_t>(m_width);
+    const std::size_t count = width * m_height;
     const std::uint8_t* pixels = lineArt.GetRawData().data();
     m_cells.resize(count);
-    m_outlineBits.assign((count + 63) / 64, 0);
     for (std::size_t i = 0; i < count; ++i) {
-        const bool outline = !IsLight(pixels + i * 4);
-        m_cells[i] = outline ? kOutline : 0;
-        m_outlineBits[i / 64] |= static_cast<std::uint64_t>(outline) << (i % 64);
+        m_cells[i] = IsLight(pixels + i * 4) ? 0 : kOutline;
+    }
+    m_stamp = 0;
+
+    m_bitStride = (width + 1 + 63) / 64 * 64;
+    const std::size_t rowWords = m_bitStride / 64;
+    const std::size_t bits = m_bitStride * (static_cast<std::size_t>(m_height) + 2);
+    m_outlineBits.assign(bits / 64, 0);
+    std::fill_n(m_outlineBits.begin(), rowWords, ~std::uint64_t{0});
+    std::fill_n(m_outlineBits.end() - static_cast<std::ptrdiff_t>(rowWords), rowWords, ~std::uint64_t{0});
+    for (int y = 0; y < m_height; ++y) {
+        const std::size_t row = (static_cast<std::size_t>(y) + 1) * m_bitStride;
+        for (std::size_t x = 0; x < m_bitStride; ++x) {
+            const bool blocked = x >= width || m_cells[y * width + x] == kOutline;
+            m_outlineBits[(row + x) / 64] |= static_cast<std::uint64_t>(blocked) << ((row + x) % 64);
+        }
     }
     m_claimedBits.resize(m_outlineBits.size());
-    m_stamp = 0;
-    m_points.clear();
-    m_points.shrink_to_fit();
-    m_points.reserve(count);
+    m_alphas.resize(bits);
 }
 
 bool ColoringFill::Fill(platform::Texture& texture, int x, int y, platform::Color color,
@@ -231,52 +233,79 @@ bool ColoringFill::FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color)
     platform::Random random = m_newGenerator();
     const std::array<std::uint8_t, kOpacitySteps> opacity = m_opacity;
     std::uint8_t alpha = opacity[random.Range(kOpacityLow, kOpacitySteps)];
-    return FillBreadthFirst(pixels, start, [&](std::uint8_t* pixel) {
+    return FillBreadthFirst(pixels, start, color, [&] {
         if (random.Range(kRandomLow, kRandomHigh) > kSpeckAbove) {
             alpha = opacity[random.Range(kOpacityLow, kOpacitySteps)];
         }
-        return Write(pixel, color.r, color.g, color.b, alpha);
+        return alpha;
     });
 }
 
 bool ColoringFill::FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color) {
     platform::Random random = m_newGenerator();
     const std::array<std::uint8_t, kOpacitySteps> opacity = m_opacity;
-    return FillBreadthFirst(pixels, start, [&](std::uint8_t* pixel) {
+    return FillBreadthFirst(pixels, start, color, [&] {
         if (random.Range(kRandomLow, kRandomHigh) <= kSpeckAbove) {
-            return Write(pixel, color.r, color.g, color.b, color.a);
+            return color.a;
         }
-        return Write(pixel, color.r, color.g, color.b, opacity[random.Range(kOpacityLow, kOpacitySteps)]);
+        return opacity[random.Range(kOpacityLow, kOpacitySteps)];
     });
 }
 
-template <class ChooseColor>
-bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose) {
+template <class ChooseAlpha>
+bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, Rgba color, ChooseAlpha choose) {
     std::copy(m_outlineBits.begin(), m_outlineBits.end(), m_claimedBits.begin());
-    // Locals, not members: the painted bytes could alias members, and would make every pixel load them.
-    std::uint64_t* const claimed = m_claimedBits.data();
-    bool changed = false;
+    std::uint8_t* const alphas = m_alphas.data();
+    const std::size_t seed = (static_cast<std::size_t>(start.y) + 1) * m_bitStride + start.x;
+    FillTraversal::BitGridBreadthFirst(m_claimedBits.data(), m_bitStride, seed, m_ring,
+                                       [alphas, &choose](std::size_t bit) { alphas[bit] = choose(); });
+    return PaintClaimedArea(pixels, color);
+}
+
+// The pixels claimed and not outlines are the area just traversed; painting them row by row writes the
+// picture in memory order.
+bool ColoringFill::PaintClaimedArea(std::uint8_t* pixels, Rgba color) {
+    const std::uint32_t rgb = static_cast<std::uint32_t>(color.r) | static_cast<std::uint32_t>(color.g) << 8 |
+                              static_cast<std::uint32_t>(color.b) << 16;
+    const auto width = static_cast<std::size_t>(m_width);
+    std::uint32_t differs = 0;
     std::size_t first = std::numeric_limits<std::size_t>::max();
     std::size_t last = 0;
-    FillTraversal::BreadthFirst(
-        m_width, m_height, start, m_points,
-        [claimed](std::size_t index) {
-            std::uint64_t& word = claimed[index / 64];
-            const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-            if ((word & bit) != 0) {
-                return false;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(m_height); ++y) {
+        const std::size_t rowBit = (y + 1) * m_bitStride;
+        const std::uint64_t* claimed = m_claimedBits.data() + rowBit / 64;
+        const std::uint64_t* outline = m_outlineBits.data() + rowBit / 64;
+        const std::uint8_t* alphas = m_alphas.data() + rowBit;
+        std::uint8_t* rowPixels = pixels + y * width * 4;
+        auto write = [&](std::size_t x) {
+            const std::uint32_t paint = rgb | static_cast<std::uint32_t>(alphas[x]) << 24;
+            std::uint32_t old;
+            std::memcpy(&old, rowPixels + x * 4, 4);
+            differs |= old ^ paint;
+            std::memcpy(rowPixels + x * 4, &paint, 4);
+        };
+        for (std::size_t word = 0; word * 64 < width; ++word) {
+            std::uint64_t area = claimed[word] & ~outline[word];
+            if (area == 0) {
+                continue;
             }
-            word |= bit;
-            return true;
-        },
-        [&](std::size_t index) {
-            first = std::min(first, index);
-            last = std::max(last, index);
-            changed |= choose(pixels + index * 4);
-        });
+            const std::size_t left = word * 64;
+            first = std::min(first, y * width + left + static_cast<std::size_t>(std::countr_zero(area)));
+            last = y * width + left + static_cast<std::size_t>(63 - std::countl_zero(area));
+            if (area == ~std::uint64_t{0}) {
+                for (std::size_t x = left; x < left + 64; ++x) {
+                    write(x);
+                }
+                continue;
+            }
+            for (; area != 0; area &= area - 1) {
+                write(left + static_cast<std::size_t>(std::countr_zero(area)));
+            }
+        }
+    }
     MarkPainted(first);
     MarkPainted(last);
-    return changed;
+    return differs != 0;
 }
 
 } // namespace Mirabeck::Coloring

@@ -56,7 +56,10 @@ private:
     bool FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color);
     bool FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color);
     bool FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color);
-    template <class ChooseColor> bool FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose);
+    // Draws the alphas in the breadth-first order, then paints the area in memory order.
+    template <class ChooseAlpha>
+    bool FillBreadthFirst(std::uint8_t* pixels, Point start, Rgba color, ChooseAlpha choose);
+    bool PaintClaimedArea(std::uint8_t* pixels, Rgba color);
     void MarkPainted(std::size_t index) {
         m_paintedFirst = std::min(m_paintedFirst, index);
         m_paintedLast = std::max(m_paintedLast, index);
@@ -73,10 +76,15 @@ private:
     std::vector<std::uint8_t> m_cells;
     std::uint8_t m_stamp = 0;
     // The textured fills' grids, a bit a pixel, so that the rows around their breadth-first front stay in
-    // the cache: outlines, and what a fill has claimed (starting as the outlines).
+    // the cache: outlines, and what a fill has claimed (starting as the outlines). Rows of m_bitStride bits
+    // behind a row of set bits, each row's pixels followed by set bits, so the traversal checks no bounds.
+    std::size_t m_bitStride = 0;
     std::vector<std::uint64_t> m_outlineBits;
     std::vector<std::uint64_t> m_claimedBits;
-    std::vector<Point> m_points;
+    // The alpha drawn for each pixel, named by its bit: a byte a pixel scatters over fewer cache lines and
+    // pages than the picture's four would, and the picture is then painted front to back.
+    std::vector<std::uint8_t> m_alphas;
+    std::vector<std::size_t> m_ring;
     std::vector<FillTraversal::Segment> m_segments;
     // The first and last pixel index the last fill painted; none while first > last.
     std::size_t m_paintedFirst = 1;

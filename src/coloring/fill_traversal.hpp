@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // The two ways a fill walks the 4-connected area around a seed, apart from what counts as paintable and
@@ -135,6 +136,54 @@ void BreadthFirst(int width, int height, Point start, std::vector<Point>& queue,
         if (p.y > 0) {
             visit(p.x, p.y - 1);
         }
+    }
+}
+
+// BreadthFirst on a grid of one bit a pixel, set where a pixel may not be queued: rows of `stride` bits
+// with at least one set bit after each row's pixels and a set row above and below, so that no neighbour
+// needs a bounds check. Pixels are named by their bit. `visit(bit)` runs for every pixel of the area in
+// the breadth-first order; afterwards the area's bits are set too. The queue is a ring (its size a power
+// of two) holding only the front, which stays in the cache where a queue of every pixel would not; it
+// doubles when the front outgrows it. The seed's bit must be clear.
+template <class Visit>
+void BitGridBreadthFirst(std::uint64_t* blocked, std::size_t stride, std::size_t start,
+                         std::vector<std::size_t>& ring, Visit visit) {
+    constexpr std::size_t kNeighbours = 4;
+    if (ring.size() < 2 * kNeighbours) {
+        ring.assign(2 * kNeighbours, 0);
+    }
+    // Locals, not the vector: the visit's byte stores could alias its members.
+    std::size_t* slots = ring.data();
+    std::size_t mask = ring.size() - 1;
+    std::size_t head = 0;
+    std::size_t tail = 0;
+    // Writes the slot whether or not the pixel is admitted, so that no branch waits on the grid.
+    auto claim = [&](std::size_t bit) {
+        std::uint64_t& word = blocked[bit / 64];
+        const std::uint64_t flag = std::uint64_t{1} << (bit % 64);
+        slots[tail & mask] = bit;
+        tail += (word & flag) == 0 ? 1 : 0;
+        word |= flag;
+    };
+    claim(start);
+    while (head != tail) {
+        if (tail - head + kNeighbours > mask + 1) {
+            std::vector<std::size_t> wider(2 * (mask + 1));
+            for (std::size_t i = head; i != tail; ++i) {
+                wider[i - head] = slots[i & mask];
+            }
+            tail -= head;
+            head = 0;
+            ring.swap(wider);
+            slots = ring.data();
+            mask = ring.size() - 1;
+        }
+        const std::size_t bit = slots[head++ & mask];
+        visit(bit);
+        claim(bit + 1);
+        claim(bit - 1);
+        claim(bit + stride);
+        claim(bit - stride);
     }
 }
 
