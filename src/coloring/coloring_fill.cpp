@@ -157,21 +157,12 @@ void ColoringFill::SetLineArt(const platform::Texture& lineArt) {
     }
     m_stamp = 0;
 
-    m_bitStride = (width + 1 + 63) / 64 * 64;
-    const std::size_t rowWords = m_bitStride / 64;
-    const std::size_t bits = m_bitStride * (static_cast<std::size_t>(m_height) + 2);
-    m_outlineBits.assign(bits / 64, 0);
-    std::fill_n(m_outlineBits.begin(), rowWords, ~std::uint64_t{0});
-    std::fill_n(m_outlineBits.end() - static_cast<std::ptrdiff_t>(rowWords), rowWords, ~std::uint64_t{0});
-    for (int y = 0; y < m_height; ++y) {
-        const std::size_t row = (static_cast<std::size_t>(y) + 1) * m_bitStride;
-        for (std::size_t x = 0; x < m_bitStride; ++x) {
-            const bool blocked = x >= width || m_cells[y * width + x] == kOutline;
-            m_outlineBits[(row + x) / 64] |= static_cast<std::uint64_t>(blocked) << ((row + x) % 64);
-        }
+    const std::size_t stride = width + 1;
+    m_textureCells.assign(stride * (static_cast<std::size_t>(m_height) + 2), kOutline);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(m_height); ++y) {
+        std::copy_n(m_cells.begin() + static_cast<std::ptrdiff_t>(y * width), width,
+                    m_textureCells.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride));
     }
-    m_claimedBits.resize(m_outlineBits.size());
-    m_alphas.resize(bits);
 }
 
 bool ColoringFill::Fill(platform::Texture& texture, int x, int y, platform::Color color,
@@ -231,76 +222,69 @@ bool ColoringFill::FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color) 
 
 bool ColoringFill::FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color) {
     platform::Random random = m_newGenerator();
-    const std::array<std::uint8_t, kOpacitySteps> opacity = m_opacity;
-    std::uint8_t alpha = opacity[random.Range(kOpacityLow, kOpacitySteps)];
-    return FillBreadthFirst(pixels, start, color, [&] {
-        if (random.Range(kRandomLow, kRandomHigh) > kSpeckAbove) {
-            alpha = opacity[random.Range(kOpacityLow, kOpacitySteps)];
+    int step = random.Range(kOpacityLow, kOpacitySteps);
+    return FillBreadthFirst(pixels, start, color, random, [&step](platform::Random& draws) {
+        if (draws.Range(kRandomLow, kRandomHigh) > kSpeckAbove) {
+            step = draws.Range(kOpacityLow, kOpacitySteps);
         }
-        return alpha;
+        return step;
     });
 }
 
 bool ColoringFill::FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color) {
-    platform::Random random = m_newGenerator();
-    const std::array<std::uint8_t, kOpacitySteps> opacity = m_opacity;
-    return FillBreadthFirst(pixels, start, color, [&] {
-        if (random.Range(kRandomLow, kRandomHigh) <= kSpeckAbove) {
-            return color.a;
+    return FillBreadthFirst(pixels, start, color, m_newGenerator(), [](platform::Random& draws) {
+        if (draws.Range(kRandomLow, kRandomHigh) <= kSpeckAbove) {
+            return 0;
         }
-        return opacity[random.Range(kOpacityLow, kOpacitySteps)];
+        return draws.Range(kOpacityLow, kOpacitySteps);
     });
 }
 
-template <class ChooseAlpha>
-bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, Rgba color, ChooseAlpha choose) {
-    std::copy(m_outlineBits.begin(), m_outlineBits.end(), m_claimedBits.begin());
-    std::uint8_t* const alphas = m_alphas.data();
-    const std::size_t seed = (static_cast<std::size_t>(start.y) + 1) * m_bitStride + start.x;
-    FillTraversal::BitGridBreadthFirst(m_claimedBits.data(), m_bitStride, seed, m_ring,
-                                       [alphas, &choose](std::size_t bit) { alphas[bit] = choose(); });
-    return PaintClaimedArea(pixels, color);
+// The generator is a copy taken here, whose address nothing outside has seen, so that the compiler keeps
+// it in registers across the grid's byte stores.
+template <class ChooseStep>
+bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, Rgba color, platform::Random generator,
+                                    ChooseStep choose) {
+    platform::Random random = generator;
+    std::uint8_t* const cells = m_textureCells.data();
+    const std::size_t stride = static_cast<std::size_t>(m_width) + 1;
+    const std::size_t seed = (static_cast<std::size_t>(start.y) + 1) * stride + start.x;
+    FillTraversal::CellGridBreadthFirst(cells, stride, seed, kQueued, m_ring, [&](std::size_t cell) {
+        cells[cell] = static_cast<std::uint8_t>(choose(random) + 1);
+    });
+    return PaintDrawnArea(pixels, color);
 }
 
-// The pixels claimed and not outlines are the area just traversed; painting them row by row writes the
-// picture in memory order.
-bool ColoringFill::PaintClaimedArea(std::uint8_t* pixels, Rgba color) {
+// Painting row by row writes the picture in memory order.
+bool ColoringFill::PaintDrawnArea(std::uint8_t* pixels, Rgba color) {
     const std::uint32_t rgb = static_cast<std::uint32_t>(color.r) | static_cast<std::uint32_t>(color.g) << 8 |
                               static_cast<std::uint32_t>(color.b) << 16;
+    // The paint of each drawn cell value.
+    std::array<std::uint32_t, kOpacitySteps + 1> paints{};
+    paints[1] = rgb | static_cast<std::uint32_t>(color.a) << 24;
+    for (int k = kOpacityLow; k < kOpacitySteps; ++k) {
+        paints[k + 1] = rgb | static_cast<std::uint32_t>(m_opacity[k]) << 24;
+    }
     const auto width = static_cast<std::size_t>(m_width);
     std::uint32_t differs = 0;
     std::size_t first = std::numeric_limits<std::size_t>::max();
     std::size_t last = 0;
     for (std::size_t y = 0; y < static_cast<std::size_t>(m_height); ++y) {
-        const std::size_t rowBit = (y + 1) * m_bitStride;
-        const std::uint64_t* claimed = m_claimedBits.data() + rowBit / 64;
-        const std::uint64_t* outline = m_outlineBits.data() + rowBit / 64;
-        const std::uint8_t* alphas = m_alphas.data() + rowBit;
+        std::uint8_t* cells = m_textureCells.data() + (y + 1) * (width + 1);
         std::uint8_t* rowPixels = pixels + y * width * 4;
-        auto write = [&](std::size_t x) {
-            const std::uint32_t paint = rgb | static_cast<std::uint32_t>(alphas[x]) << 24;
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint8_t cell = cells[x];
+            if (cell == kOpen || cell == kOutline) {
+                continue;
+            }
+            cells[x] = kOpen;
+            const std::uint32_t paint = paints[cell];
             std::uint32_t old;
             std::memcpy(&old, rowPixels + x * 4, 4);
             differs |= old ^ paint;
             std::memcpy(rowPixels + x * 4, &paint, 4);
-        };
-        for (std::size_t word = 0; word * 64 < width; ++word) {
-            std::uint64_t area = claimed[word] & ~outline[word];
-            if (area == 0) {
-                continue;
-            }
-            const std::size_t left = word * 64;
-            first = std::min(first, y * width + left + static_cast<std::size_t>(std::countr_zero(area)));
-            last = y * width + left + static_cast<std::size_t>(63 - std::countl_zero(area));
-            if (area == ~std::uint64_t{0}) {
-                for (std::size_t x = left; x < left + 64; ++x) {
-                    write(x);
-                }
-                continue;
-            }
-            for (; area != 0; area &= area - 1) {
-                write(left + static_cast<std::size_t>(std::countr_zero(area)));
-            }
+            first = std::min(first, y * width + x);
+            last = y * width + x;
         }
     }
     MarkPainted(first);

@@ -139,31 +139,32 @@ void BreadthFirst(int width, int height, Point start, std::vector<Point>& queue,
     }
 }
 
-// BreadthFirst on a grid of one bit a pixel, set where a pixel may not be queued: rows of `stride` bits
-// with at least one set bit after each row's pixels and a set row above and below, so that no neighbour
-// needs a bounds check. Pixels are named by their bit. `visit(bit)` runs for every pixel of the area in
-// the breadth-first order; afterwards the area's bits are set too. The queue is a ring (its size a power
-// of two) holding only the front, which stays in the cache where a queue of every pixel would not; it
-// doubles when the front outgrows it. The seed's bit must be clear.
+// BreadthFirst on a grid of one byte a pixel, 0 where a pixel may be queued: rows of `stride` cells, each
+// row's pixels followed by at least one cell that is not 0, and a row of such cells above and below, so
+// that no neighbour needs a bounds check. Pixels are named by their cell. A queued pixel's cell becomes
+// `queued` (not 0); `visit(cell)` runs for every pixel of the area in the breadth-first order and may
+// write any value but 0 to its cell. The queue is a ring (its size a power of two) holding only the front,
+// which stays in the cache where a queue of every pixel would not; it doubles when the front outgrows it.
+// The seed's cell must be 0.
 template <class Visit>
-void BitGridBreadthFirst(std::uint64_t* blocked, std::size_t stride, std::size_t start,
-                         std::vector<std::size_t>& ring, Visit visit) {
+void CellGridBreadthFirst(std::uint8_t* cells, std::size_t stride, std::size_t start, std::uint8_t queued,
+                          std::vector<std::size_t>& ring, Visit visit) {
     constexpr std::size_t kNeighbours = 4;
     if (ring.size() < 2 * kNeighbours) {
         ring.assign(2 * kNeighbours, 0);
     }
-    // Locals, not the vector: the visit's byte stores could alias its members.
+    // Locals, not the vector: the cell stores could alias its members.
     std::size_t* slots = ring.data();
     std::size_t mask = ring.size() - 1;
     std::size_t head = 0;
     std::size_t tail = 0;
-    // Writes the slot whether or not the pixel is admitted, so that no branch waits on the grid.
-    auto claim = [&](std::size_t bit) {
-        std::uint64_t& word = blocked[bit / 64];
-        const std::uint64_t flag = std::uint64_t{1} << (bit % 64);
-        slots[tail & mask] = bit;
-        tail += (word & flag) == 0 ? 1 : 0;
-        word |= flag;
+    // Writes the slot and the cell whatever the cell held, so that no branch waits on the grid and the
+    // store depends on this cell alone.
+    auto claim = [&](std::size_t cell) {
+        const std::uint8_t held = cells[cell];
+        slots[tail & mask] = cell;
+        tail += held == 0 ? 1 : 0;
+        cells[cell] = held == 0 ? queued : held;
     };
     claim(start);
     while (head != tail) {
@@ -178,12 +179,12 @@ void BitGridBreadthFirst(std::uint64_t* blocked, std::size_t stride, std::size_t
             slots = ring.data();
             mask = ring.size() - 1;
         }
-        const std::size_t bit = slots[head++ & mask];
-        visit(bit);
-        claim(bit + 1);
-        claim(bit - 1);
-        claim(bit + stride);
-        claim(bit - stride);
+        const std::size_t cell = slots[head++ & mask];
+        visit(cell);
+        claim(cell + 1);
+        claim(cell - 1);
+        claim(cell + stride);
+        claim(cell - stride);
     }
 }
 
