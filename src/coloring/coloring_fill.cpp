@@ -157,12 +157,7 @@ void ColoringFill::SetLineArt(const platform::Texture& lineArt) {
     }
     m_stamp = 0;
 
-    const std::size_t stride = width + 1;
-    m_textureCells.assign(stride * (static_cast<std::size_t>(m_height) + 2), kOutline);
-    for (std::size_t y = 0; y < static_cast<std::size_t>(m_height); ++y) {
-        std::copy_n(m_cells.begin() + static_cast<std::ptrdiff_t>(y * width), width,
-                    m_textureCells.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride));
-    }
+    FillTraversal::PadCells(m_cells, m_width, m_height, kOutline, m_textureCells);
 }
 
 bool ColoringFill::Fill(platform::Texture& texture, int x, int y, platform::Color color,
@@ -247,11 +242,9 @@ bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, Rgba colo
                                     ChooseStep choose) {
     platform::Random random = generator;
     std::uint8_t* const cells = m_textureCells.data();
-    const std::size_t stride = static_cast<std::size_t>(m_width) + 1;
-    const std::size_t seed = (static_cast<std::size_t>(start.y) + 1) * stride + start.x;
-    FillTraversal::CellGridBreadthFirst(cells, stride, seed, kQueued, m_ring, [&](std::size_t cell) {
-        cells[cell] = static_cast<std::uint8_t>(choose(random) + 1);
-    });
+    FillTraversal::CellGridBreadthFirst(
+        cells, FillTraversal::PaddedStride(m_width), FillTraversal::PaddedCell(m_width, start), kQueued,
+        m_ring, [&](std::size_t cell) { cells[cell] = static_cast<std::uint8_t>(choose(random) + 1); });
     return PaintDrawnArea(pixels, color);
 }
 
@@ -270,7 +263,7 @@ bool ColoringFill::PaintDrawnArea(std::uint8_t* pixels, Rgba color) {
     std::size_t first = std::numeric_limits<std::size_t>::max();
     std::size_t last = 0;
     for (std::size_t y = 0; y < static_cast<std::size_t>(m_height); ++y) {
-        std::uint8_t* cells = m_textureCells.data() + (y + 1) * (width + 1);
+        std::uint8_t* cells = m_textureCells.data() + (y + 1) * FillTraversal::PaddedStride(m_width);
         std::uint8_t* rowPixels = pixels + y * width * 4;
         for (std::size_t x = 0; x < width; ++x) {
             const std::uint8_t cell = cells[x];

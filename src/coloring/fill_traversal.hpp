@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The two ways a fill walks the 4-connected area around a seed, apart from what counts as paintable and
@@ -136,6 +138,25 @@ void BreadthFirst(int width, int height, Point start, std::vector<Point>& queue,
         if (p.y > 0) {
             visit(p.x, p.y - 1);
         }
+    }
+}
+
+// The grid CellGridBreadthFirst walks, made from one of width x height cells (0 where a pixel may be
+// queued): rows of PaddedStride(width) cells behind a row of `blocked`, each row ending in `blocked`.
+inline std::size_t PaddedStride(int width) {
+    return static_cast<std::size_t>(width) + 1;
+}
+inline std::size_t PaddedCell(int width, Point p) {
+    return (static_cast<std::size_t>(p.y) + 1) * PaddedStride(width) + static_cast<std::size_t>(p.x);
+}
+inline void PadCells(std::span<const std::uint8_t> cells, int width, int height, std::uint8_t blocked,
+                     std::vector<std::uint8_t>& padded) {
+    const std::size_t stride = PaddedStride(width);
+    const auto rowCells = static_cast<std::size_t>(width);
+    padded.assign(stride * (static_cast<std::size_t>(height) + 2), blocked);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+        std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(y * rowCells), rowCells,
+                    padded.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride));
     }
 }
 
