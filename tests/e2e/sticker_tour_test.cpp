@@ -64,7 +64,7 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
 
     const testsupport::TreeDump tour = ReadDump(dir.Path() / "tour" / "tree.json");
     for (const char* path :
-         {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny", "Canvas/Main/Poster/Picture/Duck",
+         {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny", "Canvas/Main/Poster/Picture/Stickers/Duck",
           "Canvas/Main/Drawer/StickerPanel/Tray/Bear", "Canvas/Main/Basket/Apple1"}) {
         EXPECT_NE(tour.FindPath(path), nullptr) << path;
     }
@@ -85,7 +85,7 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
     RunSticker(scripts.Path() / "visit.script", dir, "again");
     const testsupport::TreeDump again = ReadDump(dir.Path() / "again" / "tree.json");
     for (const char* path : {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny",
-                             "Canvas/Main/Poster/Picture/Duck", "Canvas/Main/Basket/Apple1"}) {
+                             "Canvas/Main/Poster/Picture/Stickers/Duck", "Canvas/Main/Basket/Apple1"}) {
         const testsupport::DumpedNode* before = tour.FindPath(path);
         const testsupport::DumpedNode* after = again.FindPath(path);
         ASSERT_TRUE(before != nullptr && after != nullptr) << path;

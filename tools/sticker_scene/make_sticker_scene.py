@@ -125,6 +125,11 @@ def falling(path):
             {"type": "PtdLayerable", "m_layerableArea": ref(path)}]
 
 
+def side_by_side(spacing=10):
+    # A spot lines up the stickers stuck on it, so none covers another.
+    return {"type": "PtdAllignable", "m_spacing": spacing}
+
+
 def draggable():
     return {"type": "PtdDraggable", "m_beginDragSfx": sfx("pick"), "m_endDragSfx": sfx("drop")}
 
@@ -163,7 +168,7 @@ def sticker(name, index):
              *falling(path),
              {"type": "PtdRespawnable", "m_respawnTime": 1.5},
              {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "ev_stuck"), m_sfxs=[sfx("stick")])]}]
-    children = [node("Head", rect((0, 60), (110, 60)))] if name in WITH_HEAD else []
+    children = [node("Head", rect((0, 60), (110, 60)), [side_by_side()])] if name in WITH_HEAD else []
     return node(name, rect((tray_x(index), 0), (STICKER_SIZE, STICKER_SIZE)), comps, children)
 
 
@@ -295,13 +300,16 @@ def main_children():
         node("Picture", rect((0, 0), (340, 255)), [
             obj(), image(touches=True),
             {"type": "PtdTextureReader", "m_image": ref("Poster/Picture"), "isLoadFromTexture": True},
-            area_collider([("spot_poster", "Poster/Picture")]),
-            {"type": "PtdTapCloneable"}]),
+            area_collider([("spot_poster", "Poster/Picture/Stickers")]),
+            {"type": "PtdTapCloneable"}], [
+            # The stamps tapped onto the picture go beside this row, not into it. The poster is drawn smaller
+            # than its stickers, which keep their size: the row's spacing makes up for it.
+            node("Stickers", rect((0, 0), (340, 255)), [side_by_side(spacing=40)])]),
         node("Frame", rect((0, 0), (400, 320)), [image("sticker/props/poster_frame")]),
     ]))
     kids.append(node("Shelf", rect((250, 60), (420, 70)), [obj(), image("sticker/props/shelf"),
                                                             area_collider([("spot_shelf", "Shelf/Row")])], [
-        node("Row", rect((0, 35), (420, 10)), [{"type": "PtdAllignable", "m_spacing": 10}])]))
+        node("Row", rect((0, 35), (420, 10)), [side_by_side()])]))
     kids.append(node("Chalkboard", rect((270, -140), (440, 320), scale=[0.8, 0.8]), [obj(True), image("sticker/props/chalkboard")], [
         node("Surface", rect((0, 0), (376, 236)), [
             {"type": "PtdCanvas", "m_canvasArea": ref("Chalkboard/Surface"), "m_reference": ref("Chalkboard/Surface/Dot"),
@@ -321,8 +329,8 @@ def main_children():
          "m_hasRunOutEv": True, "m_runOutEv": send("tree_empty", "Tree")},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "apple_out"), m_sfxs=[sfx("apple_pop")])]},
     ], [
-        node("Branch1", rect((-120, 120), (200, 60)), [image("sticker/props/branch")]),
-        node("Branch2", rect((130, 40), (200, 60)), [image("sticker/props/branch")]),
+        node("Branch1", rect((-120, 120), (200, 60)), [image("sticker/props/branch"), side_by_side()]),
+        node("Branch2", rect((130, 40), (200, 60)), [image("sticker/props/branch"), side_by_side()]),
         node("Apples", rect(size=(480, 600)), [], [apple(i) for i in (1, 2, 3, 4)]),
         node("Visitors", rect((40, 230), (140, 150)), [
             obj(), {"type": "PtdRandomNumber", "m_randomOnStart": True, "m_minNumber": 1, "m_maxNumber": 3},
