@@ -6,6 +6,7 @@
 #include "app/stop_signals.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/quoted.hpp"
+#include "platform/device/display.hpp"
 #include "platform/device/sdl_audio_backend.hpp"
 #include "platform/device/window.hpp"
 #include "platform/io/files.hpp"
@@ -18,7 +19,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 namespace app {
 
@@ -32,12 +32,6 @@ constexpr int kDefaultHeadlessFrames = 60;
 constexpr std::size_t kLargestScript = 1 << 20;
 // Seconds a paused window run with nothing left to play waits for an event before it looks for a signal.
 constexpr float kPausedWait = 0.25f;
-
-bool HasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
 
 std::optional<std::vector<ScriptCommand>> ReadScript(const std::filesystem::path& path) {
     if (path.empty()) {
@@ -97,7 +91,7 @@ int RunGame(const GameOptions& options) {
     if (!commands) {
         return kExitBadScript;
     }
-    const bool headless = options.headless || !HasDisplay();
+    const bool headless = options.headless || !platform::HasDisplay();
     platform::RuntimeOptions runtimeOptions;
     runtimeOptions.assetsDir = options.assetsDir;
     runtimeOptions.dataDir = options.dataDir.empty() ? platform::Files::DefaultDataPath() : options.dataDir;
@@ -217,7 +211,7 @@ int RunGame(const GameOptions& options) {
         if (wait.endsOnEvent) {
             window->WaitForEvent(wait.seconds);
         } else {
-            std::this_thread::sleep_for(std::chrono::duration<float>(wait.seconds));
+            platform::SleepBetweenFrames(wait.seconds);
         }
     }
     return exitCode;

@@ -1,5 +1,6 @@
 #include "app/asset_folder.hpp"
 #include "app/command_line_checks.hpp"
+#include "app/component_reference.hpp"
 #include "app/game.hpp"
 #include "platform/core/quoted.hpp"
 #include "platform/io/executable_folder.hpp"
@@ -89,6 +90,8 @@ int RunCommandLine(int argc, char** argv) {
                                       "seed of every generator and identifier, for runs that repeat exactly");
     cli.add_flag("--mute", options.mute, "play no sound");
     cli.add_option("--scene", options.scene, "scene to start at")->capture_default_str();
+    bool components = false;
+    cli.add_flag("--components", components, "print the reference of every component type a scene may name");
     std::string logLevel = "warning";
     cli.add_option("--log-level", logLevel, "lowest level shown: info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}))
@@ -104,6 +107,9 @@ int RunCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "%s\nRun with --help for more information.\n",
                      platform::Escaped(e.what()).c_str());
         return app::kExitBadScript;
+    }
+    if (components) {
+        return app::PrintComponentReference();
     }
     options.logLevel = ToLogLevel(logLevel);
     // A window size asked for is kept exactly; otherwise the window fits the display.

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 
@@ -42,9 +43,18 @@ constexpr float kMaxSeconds = 86400.0f;
 // A decimal number of sane size; "inf" and "nan", which the conversion also takes, are no time, place or
 // distance.
 std::optional<float> ParseNumber(std::string_view token) {
-    float value = 0.0f;
-    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (ec != std::errc{} || end != token.data() + token.size() || !(std::fabs(value) <= kMaxMagnitude)) {
+    // Only the characters of a plain decimal, so that the conversion takes no spaces, signs in front or
+    // hexadecimal forms.
+    const bool plain = !token.empty() && token.front() != '+' &&
+                       token.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
+    if (!plain) {
+        return std::nullopt;
+    }
+    const std::string text(token);
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(text.c_str(), &end);
+    if (errno == ERANGE || end != text.c_str() + text.size() || !(std::fabs(value) <= kMaxMagnitude)) {
         return std::nullopt;
     }
     return value;
@@ -207,9 +217,11 @@ platform::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) 
         }
         if (command.kind == CommandKind::DumpTree && command.text == "frames") {
             command.kind = CommandKind::DumpFrames;
+        } else if (command.kind == CommandKind::DumpTree && command.text == "scene") {
+            command.kind = CommandKind::DumpScene;
         } else if (command.kind == CommandKind::DumpTree && command.text != "tree") {
             return platform::Error{"line " + std::to_string(number) +
-                                   ": expected \"dump tree\" or \"dump frames\""};
+                                   ": expected \"dump tree\", \"dump scene\" or \"dump frames\""};
         }
         commands.push_back(std::move(command));
     }

@@ -31,6 +31,7 @@ enum class CommandKind {
     Shot,
     DumpTree,
     DumpFrames,
+    DumpScene,
     ExpectScene
 };
 

@@ -6,6 +6,7 @@
 #include "platform/io/files.hpp"
 #include "platform/media/png.hpp"
 #include "platform/media/texture.hpp"
+#include "platform/scene/field_dump.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/scene/tree_dump.hpp"
@@ -85,11 +86,15 @@ void ScriptRunner::DumpFrames(int line) {
                               ", \"frames\": " + std::to_string(m_runtime.GetFrameCount()) +
                               ", \"drawn\": " + std::to_string(m_drawnFrames ? m_drawnFrames() : 0) + "}";
     m_frameDumps += (m_frameDumps.empty() ? "" : ",\n ") + entry;
+    WriteOutput(line, "frames.json", "{\"dumps\": [" + m_frameDumps + "]}\n");
+}
+
+void ScriptRunner::WriteOutput(int line, const std::string& fileName, const std::string& text) {
     if (!MakeOutputDir(line)) {
         return;
     }
-    const auto path = m_outputDir / "frames.json";
-    if (!m_runtime.GetFiles().WriteAllText(path, "{\"dumps\": [" + m_frameDumps + "]}\n").Ok()) {
+    const auto path = m_outputDir / fileName;
+    if (!m_runtime.GetFiles().WriteAllText(path, text).Ok()) {
         Fail(line, "cannot write " + platform::Quoted(path.string()));
     }
 }
@@ -169,16 +174,19 @@ bool ScriptRunner::RunInstant(const ScriptCommand& command) {
     case CommandKind::DumpFrames:
         DumpFrames(command.line);
         return true;
-    case CommandKind::DumpTree: {
-        if (!MakeOutputDir(command.line)) {
-            return true;
-        }
-        const auto path = m_outputDir / "tree.json";
-        if (!m_runtime.GetFiles().WriteAllText(path, DumpTree(m_runtime)).Ok()) {
-            Fail(command.line, "cannot write " + platform::Quoted(path.string()));
+    case CommandKind::DumpTree:
+        WriteOutput(command.line, "tree.json", DumpTree(m_runtime));
+        return true;
+    case CommandKind::DumpScene:
+        if (const platform::Scene* scene = m_runtime.GetActiveScene()) {
+            WriteOutput(command.line, "scene.json",
+                        platform::DumpSceneFile(scene->GetRoot(), &m_runtime.GetResources(),
+                                                m_runtime.GetRegistry()) +
+                            "\n");
+        } else {
+            Fail(command.line, "no scene is active");
         }
         return true;
-    }
     default:
         return false;
     }

@@ -44,6 +44,8 @@ private:
     bool MakeOutputDir(int line);
     bool RunInstant(const ScriptCommand& command);
     void DumpFrames(int line);
+    // Writes a text file into the screenshot folder; a file that cannot be written fails the script there.
+    void WriteOutput(int line, const std::string& fileName, const std::string& text);
     bool Resolve(const ScriptPoint& point, int line, platform::Vector2& out);
     void Fail(int line, const std::string& why);
     void Advance();

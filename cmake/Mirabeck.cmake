@@ -7,11 +7,29 @@ if(MIRABECK_SANITIZE)
   target_link_options(mirabeck_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
+# mirabeck_platform_sources(<list variable>): "x_web.cpp" is the browser's form of "x.cpp": the browser build
+# compiles it instead, every other build leaves it out.
+function(mirabeck_platform_sources var)
+  set(kept)
+  foreach(source ${${var}})
+    string(REGEX REPLACE "\\.cpp$" "_web.cpp" web_form ${source})
+    if(source MATCHES "_web\\.cpp$")
+      if(EMSCRIPTEN)
+        list(APPEND kept ${source})
+      endif()
+    elseif(NOT EMSCRIPTEN OR NOT EXISTS ${web_form})
+      list(APPEND kept ${source})
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
 # mirabeck_library(NAME <folder under src/> DEPS <libraries>): one static library per subsystem folder,
 # made of every .cpp below it, included as <folder>/<file>.hpp.
 function(mirabeck_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  mirabeck_platform_sources(sources)
   add_library(mirabeck_${name} STATIC ${sources})
   target_include_directories(mirabeck_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(mirabeck_${name} PUBLIC mirabeck_options ${ARG_DEPS})

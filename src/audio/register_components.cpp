@@ -9,10 +9,10 @@
 namespace Vantor::Audio {
 
 void RegisterComponents(platform::ComponentRegistry& registry) {
-    registry.Register<AudioSystem>("AudioSystem");
-    registry.Register<SfxManager>("SfxManager");
-    registry.Register<BgmManager>("BgmManager");
-    registry.Register<CSound>("CSound");
+    registry.Register<AudioSystem>();
+    registry.Register<SfxManager>();
+    registry.Register<BgmManager>();
+    registry.Register<CSound>();
 }
 
 } // namespace Vantor::Audio

@@ -16,10 +16,9 @@ void PtdScreenCapture::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_area", m_area);
 }
 
-bool PtdScreenCapture::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || std::none_of(m_captureEvs.begin(), m_captureEvs.end(),
-                                       [&](const ScreenCaptureEv& r) { return r.Matches(ev, scope); })) {
+bool PtdScreenCapture::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (std::none_of(m_captureEvs.begin(), m_captureEvs.end(),
+                     [&](const ScreenCaptureEv& r) { return r.Matches(ev, scope); })) {
         return false;
     }
     Capture();

@@ -20,7 +20,7 @@ public:
     std::string_view TypeName() const override { return "PtdScreenCapture"; }
     void VisitFields(platform::FieldVisitor& v) override;
 
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void Capture();
     bool IsCapturing() const;
 

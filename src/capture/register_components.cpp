@@ -6,7 +6,7 @@
 namespace Vantor::Native {
 
 void RegisterComponents(platform::ComponentRegistry& registry) {
-    registry.Register<Pretend::PtdScreenCapture>("PtdScreenCapture");
+    registry.Register<Pretend::PtdScreenCapture>();
 }
 
 } // namespace Vantor::Native

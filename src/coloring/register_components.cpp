@@ -7,8 +7,8 @@
 namespace Mirabeck::Coloring {
 
 void RegisterComponents(platform::ComponentRegistry& registry) {
-    registry.Register<ColoringPersister>("ColoringPersister");
-    registry.Register<UnsavedSign>("UnsavedSign");
+    registry.Register<ColoringPersister>();
+    registry.Register<UnsavedSign>();
 }
 
 } // namespace Mirabeck::Coloring

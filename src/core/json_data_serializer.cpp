@@ -40,7 +40,7 @@ platform::Result<void> JsonDataSerializer::Delete(const std::filesystem::path& p
 
 platform::Result<void> JsonDataSerializer::SaveRecord(platform::FieldVisitor::RecordRef& record,
                                                       const std::filesystem::path& path) {
-    if (std::ranges::find(m_keepUnwritten, FullPath(path)) != m_keepUnwritten.end()) {
+    if (std::find(m_keepUnwritten.begin(), m_keepUnwritten.end(), FullPath(path)) != m_keepUnwritten.end()) {
         return platform::Error{"kept " + platform::Quoted(FullPath(path).string()) +
                                " unwritten: it could not be read or kept aside"};
     }

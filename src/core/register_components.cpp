@@ -8,9 +8,9 @@
 namespace Vantor::Core {
 
 void RegisterComponents(platform::ComponentRegistry& registry) {
-    registry.Register<VantorEngine>("VantorEngine");
-    registry.Register<SceneStarter>("SceneStarter");
-    registry.Register<Serialization::GamePersisters>("GamePersisters");
+    registry.Register<VantorEngine>();
+    registry.Register<SceneStarter>();
+    registry.Register<Serialization::GamePersisters>();
 }
 
 } // namespace Vantor::Core

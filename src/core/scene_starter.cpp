@@ -27,9 +27,11 @@ void SceneStarter::OnStart() {
 namespace {
 // An inert controller has logged what it lacks; the scene plays without it.
 bool HoldsInertController(const platform::Node& node) {
-    return std::ranges::any_of(node.GetComponents(), [](const std::unique_ptr<platform::Component>& c) {
-        return c->IsInert() && dynamic_cast<const ISceneController*>(c.get()) != nullptr;
-    });
+    const auto& components = node.GetComponents();
+    return std::any_of(components.begin(), components.end(),
+                       [](const std::unique_ptr<platform::Component>& c) {
+                           return c->IsInert() && dynamic_cast<const ISceneController*>(c.get()) != nullptr;
+                       });
 }
 } // namespace
 
@@ -42,7 +44,7 @@ void SceneStarter::CollectControllers() {
         if (controller == nullptr) {
             const std::string name = node != nullptr ? node->GetPath() : std::string("(none)");
             GetRuntime()->GetLog().Error("scene controller objects " + name + " is not a scene controller");
-        } else if (std::ranges::find(m_controllers, controller) == m_controllers.end()) {
+        } else if (std::find(m_controllers.begin(), m_controllers.end(), controller) == m_controllers.end()) {
             m_controllers.push_back(controller);
         }
     }

@@ -10,14 +10,14 @@
 namespace Vantor::Tween {
 
 void RegisterComponents(platform::ComponentRegistry& registry) {
-    registry.Register<TweenMove>("TweenMove");
-    registry.Register<TweenScale>("TweenScale");
-    registry.Register<TweenRotation>("TweenRotation");
-    registry.Register<TweenFade>("TweenFade");
-    registry.Register<TweenColor>("TweenColor");
-    registry.Register<TweenNumber>("TweenNumber");
-    registry.Register<TweenSpriteAnim>("TweenSpriteAnim");
-    registry.Register<TweenChainer>("TweenChainer");
+    registry.Register<TweenMove>();
+    registry.Register<TweenScale>();
+    registry.Register<TweenRotation>();
+    registry.Register<TweenFade>();
+    registry.Register<TweenColor>();
+    registry.Register<TweenNumber>();
+    registry.Register<TweenSpriteAnim>();
+    registry.Register<TweenChainer>();
 }
 
 } // namespace Vantor::Tween

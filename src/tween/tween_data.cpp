@@ -1,5 +1,7 @@
 #include "tween/tween_data.hpp"
 
+#include <typeinfo>
+
 namespace Vantor::Tween {
 
 namespace {
@@ -8,6 +10,7 @@ struct SharedTimeDataRef final : platform::FieldVisitor::RecordRef {
     std::shared_ptr<TimeData>& timeData;
     explicit SharedTimeDataRef(std::shared_ptr<TimeData>& t) : timeData(t) {}
     void VisitFields(platform::FieldVisitor& visitor) override { timeData->VisitFields(visitor); }
+    std::string_view TypeLabel() const override { return typeid(TimeData).name(); }
 };
 
 } // namespace

@@ -12,13 +12,13 @@
 namespace Vantor::UI {
 
 void RegisterComponents(platform::ComponentRegistry& registry) {
-    registry.Register<EventTrigger>("EventTrigger");
-    registry.Register<CScreen>("CScreen");
-    registry.Register<CScreenManager>("CScreenManager");
-    registry.Register<ScreenNavigator>("ScreenNavigator");
-    registry.Register<UIScrollable>("UIScrollable");
-    registry.Register<UIDraggable>("UIDraggable");
-    registry.Register<UIMask>("UIMask");
+    registry.Register<EventTrigger>();
+    registry.Register<CScreen>();
+    registry.Register<CScreenManager>();
+    registry.Register<ScreenNavigator>();
+    registry.Register<UIScrollable>();
+    registry.Register<UIDraggable>();
+    registry.Register<UIMask>();
 }
 
 } // namespace Vantor::UI

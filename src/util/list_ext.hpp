@@ -34,7 +34,8 @@ bool IsContain(const std::vector<T>& list1, const std::vector<T>& list2, bool sh
     if (shouldSameSize && list1.size() != list2.size()) {
         return false;
     }
-    return std::ranges::all_of(list2, [&](const T& e) { return std::ranges::find(list1, e) != list1.end(); });
+    return std::all_of(list2.begin(), list2.end(),
+                       [&](const T& e) { return std::find(list1.begin(), list1.end(), e) != list1.end(); });
 }
 
 template <class T> bool IsEqual(const std::vector<T>& list1, const std::vector<T>& list2) {

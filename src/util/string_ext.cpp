@@ -6,8 +6,8 @@
 namespace Vantor::StringExt {
 
 bool IsEqual(std::string_view lhs, std::string_view rhs) {
-    return std::ranges::equal(
-        lhs, rhs, [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+    return std::equal(lhs.begin(), lhs.end(), rhs.begin(), rhs.end(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 bool Matches(std::string_view lhs, std::string_view rhs, ComparisonType type) {

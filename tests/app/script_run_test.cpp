@@ -1,7 +1,9 @@
 #include "app/script_runner.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
+#include "platform/io/files.hpp"
 #include "platform/media/texture.hpp"
+#include "platform/scene/field_dump.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/canvas.hpp"
@@ -11,6 +13,7 @@
 #include "testing/test_runtime.hpp"
 
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -95,6 +98,25 @@ TEST_F(ScriptRun, KeyPauseShotAndDump) {
     EXPECT_TRUE(std::filesystem::exists(out.Path() / "first.png"));
     ASSERT_TRUE(std::filesystem::exists(out.Path() / "tree.json"));
     EXPECT_FALSE(runtime->IsPaused());
+}
+
+// The scene dump is a scene file: the scene it writes loads again as the same tree.
+TEST_F(ScriptRun, SceneDumpIsASceneFileOfTheActiveScene) {
+    ASSERT_EQ(Run("dump scene"), ScriptStatus::Finished) << failure;
+    const std::string dumped = runtime->GetFiles().ReadAllText(out.Path() / "scene.json").Value();
+    EXPECT_THAT(dumped, testing::HasSubstr(R"("name": "Button")"));
+    EXPECT_THAT(dumped, testing::Not(testing::HasSubstr(R"("active": true)")));
+    testsupport::TempDir assets;
+    std::filesystem::copy(testsupport::FixturePath("app"), assets.Path(),
+                          std::filesystem::copy_options::recursive);
+    assets.Write("scenes/Menu.json", dumped);
+    testsupport::TestRuntime again(assets.Path());
+    const platform::Result<void> loaded = again->LoadScene("Menu");
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+    EXPECT_EQ(platform::DumpSceneFile(again->GetActiveScene()->GetRoot(), &again->GetResources(),
+                                      again->GetRegistry()),
+              platform::DumpSceneFile(runtime->GetActiveScene()->GetRoot(), &runtime->GetResources(),
+                                      runtime->GetRegistry()));
 }
 
 TEST_F(ScriptRun, AWaitLastsItsSecondsWhateverTheFramesTakeAndFrameDumpsAddUp) {

@@ -82,9 +82,9 @@ protected:
         g_journal.clear();
         platform::ComponentRegistry& registry = runtime->GetRegistry();
         Core::RegisterComponents(registry);
-        registry.Register<FixtureSystem>("FixtureSystem");
-        registry.Register<OtherFixtureSystem>("OtherFixtureSystem");
-        registry.Register<FixtureController>("FixtureController");
+        registry.Register<FixtureSystem>();
+        registry.Register<OtherFixtureSystem>();
+        registry.Register<FixtureController>();
     }
     std::size_t LogCount(std::string_view text) {
         const auto& entries = runtime.Get().GetLog().Entries();

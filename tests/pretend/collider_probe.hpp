@@ -12,8 +12,7 @@ namespace Vantor::Pretend::Testing {
 class ColliderProbe : public PtdComponentActive, public ICollider {
 public:
     std::string_view TypeName() const override { return "ColliderProbe"; }
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override {
-        PtdComponentActive::InitComponent(sceneStarter, gameController);
+    void InitActive(Core::ISceneStarter&, IGameController&) override {
         m_colliders = {ColliderData(GetNode().GetName(), &GetRectTransform())};
     }
     const std::vector<ColliderData>& GetColliders() const override { return m_colliders; }

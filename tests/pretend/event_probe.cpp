@@ -21,11 +21,7 @@ void EventProbe::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_answers", m_answers);
 }
 
-bool EventProbe::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool EventProbe::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const BaseReceiverEv& filter : m_listenEvs) {
         if (filter.Matches(ev, scope)) {
             static constexpr std::array<const char*, 3> scopes{"Internal", "Global", "Sibling"};

@@ -18,7 +18,7 @@ class EventProbe : public PtdComponentActive, public IUpdateableComponent {
 public:
     std::string_view TypeName() const override { return "EventProbe"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void UpdateComponent(float dt) override;
 
     std::string m_label;

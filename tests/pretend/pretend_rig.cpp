@@ -20,8 +20,8 @@ namespace Vantor::Pretend::Testing {
 PretendRig::PretendRig(platform::Vector2 screenSize)
     : m_runtime(testsupport::LinkFixtureScenes(m_assets, "pretend/scenes"), screenSize) {
     app::RegisterGameComponents(Runtime().GetRegistry());
-    Runtime().GetRegistry().Register<EventProbe>("EventProbe");
-    Runtime().GetRegistry().Register<ColliderProbe>("ColliderProbe");
+    Runtime().GetRegistry().Register<EventProbe>();
+    Runtime().GetRegistry().Register<ColliderProbe>();
     ProbeJournal().clear();
 }
 

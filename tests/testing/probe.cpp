@@ -39,7 +39,7 @@ void Probe::Note(std::string_view hook) {
 }
 
 void RegisterProbe(platform::ComponentRegistry& registry, Journal& journal) {
-    registry.Register("Probe", [&journal] { return std::make_unique<Probe>(&journal); });
+    registry.Register([&journal] { return std::make_unique<Probe>(&journal); });
 }
 
 } // namespace testsupport

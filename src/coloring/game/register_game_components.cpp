@@ -16,17 +16,17 @@
 namespace Mirabeck::Coloring {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
-    registry.Register<ColoringGameController>("ColoringGameController");
-    registry.Register<ColoringSceneController>("ColoringSceneController");
-    registry.Register<ColoringLevel>("ColoringLevel");
-    registry.Register<ColoringObject>("ColoringObject");
-    registry.Register<ColoringUIController>("ColoringUIController");
-    registry.Register<ColoringPickerController>("ColoringPickerController");
-    registry.Register<ColorSelectionData>("ColorSelectionData");
-    registry.Register<ColorPick>("ColorPick");
-    registry.Register<TexturePickerController>("TexturePickerController");
-    registry.Register<ColoringCanvasZoomController>("ColoringCanvasZoomController");
-    registry.Register<ColoringCanvasMoveController>("ColoringCanvasMoveController");
+    registry.Register<ColoringGameController>();
+    registry.Register<ColoringSceneController>();
+    registry.Register<ColoringLevel>();
+    registry.Register<ColoringObject>();
+    registry.Register<ColoringUIController>();
+    registry.Register<ColoringPickerController>();
+    registry.Register<ColorSelectionData>();
+    registry.Register<ColorPick>();
+    registry.Register<TexturePickerController>();
+    registry.Register<ColoringCanvasZoomController>();
+    registry.Register<ColoringCanvasMoveController>();
 }
 
 } // namespace Mirabeck::Coloring

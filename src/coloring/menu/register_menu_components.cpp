@@ -10,11 +10,11 @@
 namespace Mirabeck::Coloring {
 
 void RegisterMenuComponents(platform::ComponentRegistry& registry) {
-    registry.Register<ColoringSystem>("ColoringSystem");
-    registry.Register<ColoringMenu>("ColoringMenu");
-    registry.Register<ColoringLevelSelectController>("ColoringLevelSelectController");
-    registry.Register<ColoringLevelSelectPages>("ColoringLevelSelectPages");
-    registry.Register<ColoringLevelSelectThumbnail>("ColoringLevelSelectThumbnail");
+    registry.Register<ColoringSystem>();
+    registry.Register<ColoringMenu>();
+    registry.Register<ColoringLevelSelectController>();
+    registry.Register<ColoringLevelSelectPages>();
+    registry.Register<ColoringLevelSelectThumbnail>();
 }
 
 } // namespace Mirabeck::Coloring

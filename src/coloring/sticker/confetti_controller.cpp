@@ -22,9 +22,7 @@ void ConfettiController::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_total", m_total);
 }
 
-void ConfettiController::InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
-                                       Vantor::Pretend::IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void ConfettiController::InitActive(Vantor::Core::ISceneStarter&, Vantor::Pretend::IGameController&) {
     m_rand = Vantor::MathExtensions::GetRandom();
     if (m_template == nullptr || m_area == nullptr || GetRuntime() == nullptr) {
         return;
@@ -51,12 +49,8 @@ void ConfettiController::MakePiece(int index) {
     m_confetties.push_back(confetti);
 }
 
-bool ConfettiController::OnReceiveEvent(const Vantor::Pretend::BaseSenderEv& ev,
-                                        Vantor::Pretend::EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool ConfettiController::OnActiveEvent(const Vantor::Pretend::BaseSenderEv& ev,
+                                       Vantor::Pretend::EventScope scope) {
     if (m_onStartConfettiEv.Matches(ev, scope)) {
         m_isAnimated = true;
         for (Confetti* piece : m_confetties) {

@@ -27,9 +27,9 @@ public:
     std::string_view TypeName() const override { return "ConfettiController"; }
     void VisitFields(platform::FieldVisitor& v) override;
 
-    void InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
-                       Vantor::Pretend::IGameController& gameController) override;
-    bool OnReceiveEvent(const Vantor::Pretend::BaseSenderEv& ev, Vantor::Pretend::EventScope scope) override;
+    void InitActive(Vantor::Core::ISceneStarter& sceneStarter,
+                    Vantor::Pretend::IGameController& gameController) override;
+    bool OnActiveEvent(const Vantor::Pretend::BaseSenderEv& ev, Vantor::Pretend::EventScope scope) override;
     void UpdateComponent(float dt) override;
 
     bool GetIsAnimated() const { return m_isAnimated; }

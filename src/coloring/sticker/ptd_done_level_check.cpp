@@ -11,9 +11,8 @@ void PtdDoneLevelCheck::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_isOnFirstTime", m_isOnFirstTime);
 }
 
-void PtdDoneLevelCheck::InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
-                                      Vantor::Pretend::IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdDoneLevelCheck::InitActive(Vantor::Core::ISceneStarter& sceneStarter,
+                                   Vantor::Pretend::IGameController&) {
     m_persister = FindPersister<ColoringPersister>(sceneStarter);
     if (m_persister == nullptr || m_persister->GetIsFirstTime()) {
         return;

@@ -16,8 +16,8 @@ public:
     std::string_view TypeName() const override { return "PtdDoneLevelCheck"; }
     void VisitFields(platform::FieldVisitor& v) override;
 
-    void InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
-                       Vantor::Pretend::IGameController& gameController) override;
+    void InitActive(Vantor::Core::ISceneStarter& sceneStarter,
+                    Vantor::Pretend::IGameController& gameController) override;
 
 private:
     Vantor::Pretend::BaseSenderEv m_isOnFirstTime;

@@ -6,9 +6,8 @@
 
 namespace Mirabeck::Coloring {
 
-void PtdRecordLevelSelect::InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
-                                         Vantor::Pretend::IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdRecordLevelSelect::InitActive(Vantor::Core::ISceneStarter& sceneStarter,
+                                      Vantor::Pretend::IGameController&) {
     m_persister = FindPersister<ColoringPersister>(sceneStarter);
     m_ratePersister = FindPersister<Vantor::Pretend::RatePersister>(sceneStarter);
     if (m_persister != nullptr && (m_ratePersister == nullptr || !m_ratePersister->GetStopRateGame())) {

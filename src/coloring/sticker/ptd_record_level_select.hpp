@@ -18,8 +18,8 @@ class PtdRecordLevelSelect final : public Vantor::Pretend::PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdRecordLevelSelect"; }
 
-    void InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
-                       Vantor::Pretend::IGameController& gameController) override;
+    void InitActive(Vantor::Core::ISceneStarter& sceneStarter,
+                    Vantor::Pretend::IGameController& gameController) override;
 
 private:
     ColoringPersister* m_persister = nullptr;

@@ -17,9 +17,8 @@ void PtdTextureReader::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "isLoadFromTexture", isLoadFromTexture);
 }
 
-void PtdTextureReader::InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
-                                     Vantor::Pretend::IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdTextureReader::InitActive(Vantor::Core::ISceneStarter& sceneStarter,
+                                  Vantor::Pretend::IGameController&) {
     m_persister = FindPersister<ColoringPersister>(sceneStarter);
     platform::Runtime* runtime = GetRuntime();
     if (m_image == nullptr || m_persister == nullptr || runtime == nullptr) {

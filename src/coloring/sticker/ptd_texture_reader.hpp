@@ -23,8 +23,8 @@ public:
     std::string_view TypeName() const override { return "PtdTextureReader"; }
     void VisitFields(platform::FieldVisitor& v) override;
 
-    void InitComponent(Vantor::Core::ISceneStarter& sceneStarter,
-                       Vantor::Pretend::IGameController& gameController) override;
+    void InitActive(Vantor::Core::ISceneStarter& sceneStarter,
+                    Vantor::Pretend::IGameController& gameController) override;
 
 private:
     // The saved artwork as a sprite of its whole texture, or null.

@@ -10,11 +10,11 @@
 namespace Mirabeck::Coloring {
 
 void RegisterStickerComponents(platform::ComponentRegistry& registry) {
-    registry.Register<PtdTextureReader>("PtdTextureReader");
-    registry.Register<PtdDoneLevelCheck>("PtdDoneLevelCheck");
-    registry.Register<PtdRecordLevelSelect>("PtdRecordLevelSelect");
-    registry.Register<ConfettiController>("ConfettiController");
-    registry.Register<Confetti>("Confetti");
+    registry.Register<PtdTextureReader>();
+    registry.Register<PtdDoneLevelCheck>();
+    registry.Register<PtdRecordLevelSelect>();
+    registry.Register<ConfettiController>();
+    registry.Register<Confetti>();
 }
 
 } // namespace Mirabeck::Coloring

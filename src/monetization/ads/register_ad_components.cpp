@@ -6,9 +6,9 @@
 namespace Vantor::Monetization {
 
 void RegisterAdComponents(platform::ComponentRegistry& registry) {
-    registry.Register<BannerInitShow>("BannerInitShow");
-    registry.Register<BannerShow>("BannerShow");
-    registry.Register<BannerHide>("BannerHide");
+    registry.Register<BannerInitShow>();
+    registry.Register<BannerShow>();
+    registry.Register<BannerHide>();
 }
 
 } // namespace Vantor::Monetization

@@ -8,9 +8,9 @@
 namespace RateGameSystem {
 
 void RegisterComponents(platform::ComponentRegistry& registry) {
-    registry.Register<RateGameManager>("RateGameManager");
-    registry.Register<Vantor::Pretend::RatePersister>("RatePersister");
-    registry.Register<Vantor::Monetization::GrownUpGate>("GrownUpGate");
+    registry.Register<RateGameManager>();
+    registry.Register<Vantor::Pretend::RatePersister>();
+    registry.Register<Vantor::Monetization::GrownUpGate>();
 }
 
 } // namespace RateGameSystem

@@ -56,6 +56,7 @@ public:
     struct RecordRef {
         virtual ~RecordRef() = default;
         virtual void VisitFields(FieldVisitor& visitor) = 0;
+        virtual std::string_view TypeLabel() const = 0; // the record's type, as the compiler names it
     };
     struct ListRef {
         virtual ~ListRef() = default;
@@ -121,6 +122,7 @@ template <FieldRecord T> struct TypedRecordRef final : FieldVisitor::RecordRef {
     T& record;
     explicit TypedRecordRef(T& r) : record(r) {}
     void VisitFields(FieldVisitor& visitor) override { record.VisitFields(visitor); }
+    std::string_view TypeLabel() const override { return typeid(T).name(); }
 };
 
 template <class T> struct TypedListRef final : FieldVisitor::ListRef {

@@ -2,30 +2,14 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/quoted.hpp"
+#include "platform/device/quiet_sound_library.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 #include <cmath>
 #include <cstring>
 
 namespace platform {
-
-namespace {
-
-void IgnoreSoundLibraryComplaint(const char*, int, const char*, int, const char*, ...) {}
-
-// Looking for a device, the sound library writes a line of its own to the console for every step that
-// fails; the one line this back end writes says what matters.
-class QuietSoundLibrary {
-public:
-    QuietSoundLibrary() { snd_lib_error_set_handler(IgnoreSoundLibraryComplaint); }
-    ~QuietSoundLibrary() { snd_lib_error_set_handler(nullptr); }
-    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
-    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
-};
-
-} // namespace
 
 SdlAudioBackend::SdlAudioBackend(Log& log) : m_log(log) {
     const QuietSoundLibrary quiet;

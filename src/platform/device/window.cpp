@@ -1,6 +1,7 @@
 #include "platform/device/window.hpp"
 
 #include "platform/core/log.hpp"
+#include "platform/device/display.hpp"
 #include "platform/device/window_placement.hpp"
 #include "platform/scene/runtime.hpp"
 #include "platform/ui/input.hpp"
@@ -8,7 +9,6 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 
 namespace platform {
@@ -58,31 +58,6 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     }
 }
 
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
-const char* DriversToTry() {
-    if (IsSet("WAYLAND_DISPLAY")) {
-        return IsSet("DISPLAY") ? "wayland,x11" : "wayland";
-    }
-    return "x11";
-}
-
-std::string DisplayName() {
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const char* x11 = std::getenv("DISPLAY");
-    std::string name;
-    if (IsSet("WAYLAND_DISPLAY")) {
-        name = std::string("WAYLAND_DISPLAY=") + wayland;
-    }
-    if (IsSet("DISPLAY")) {
-        name += (name.empty() ? "" : ", ") + std::string("DISPLAY=") + x11;
-    }
-    return name.empty() ? "no DISPLAY or WAYLAND_DISPLAY set" : name;
-}
-
 // A window to fit a display that gives no bounds takes this share of the screen size.
 constexpr float kUnboundedWindowScale = 0.5f;
 
@@ -105,20 +80,8 @@ WindowPlacement Place(Vector2 screenSize, std::optional<float> windowScale) {
 } // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(Vector2 screenSize, std::optional<float> windowScale, Log& log) {
-    // Unless a driver is asked for by name, only the display systems the environment names are tried: a
-    // missing display then fails here, where the fallbacks would draw off screen at full speed forever, a
-    // window nobody sees.
-    const bool chosen = IsSet("SDL_VIDEODRIVER");
-    if (!chosen) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversToTry());
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return Error{"no display answers at " + DisplayName() + " (" + SDL_GetError() + ")"};
-    }
-    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
-    if (!chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return Error{"no display answers at " + DisplayName() + " (only the " + driver + " driver started)"};
+    if (auto started = StartVideo(); !started) {
+        return Error{started.ErrorMessage()};
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -138,7 +101,9 @@ Result<std::unique_ptr<Window>> Window::Open(Vector2 screenSize, std::optional<f
         SDL_DestroyWindow(window);
         return Error{std::string("cannot draw into the window: ") + SDL_GetError()};
     }
-    return std::unique_ptr<Window>(new Window(window, renderer));
+    auto opened = std::unique_ptr<Window>(new Window(window, renderer));
+    WatchPageLeaving([w = opened.get()]() { w->PauseNow(); });
+    return opened;
 }
 
 Window::~Window() {
@@ -281,8 +246,10 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime, bool& open) {
         break;
     case SDL_WINDOWEVENT: {
         const auto e = event.window.event;
-        const bool lost = e == SDL_WINDOWEVENT_MINIMIZED || e == SDL_WINDOWEVENT_FOCUS_LOST;
-        const bool back = e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_FOCUS_GAINED;
+        const bool lost =
+            e == SDL_WINDOWEVENT_MINIMIZED || e == SDL_WINDOWEVENT_FOCUS_LOST || e == SDL_WINDOWEVENT_HIDDEN;
+        const bool back =
+            e == SDL_WINDOWEVENT_RESTORED || e == SDL_WINDOWEVENT_FOCUS_GAINED || e == SDL_WINDOWEVENT_SHOWN;
         if ((lost && !m_paused) || (back && m_paused)) {
             m_paused = lost;
             runtime.SetPaused(lost);
@@ -342,7 +309,15 @@ float Window::GetRefreshPeriod() const {
     return 1.0f / static_cast<float>(mode.refresh_rate);
 }
 
+void Window::PauseNow() {
+    if (m_runtime != nullptr && !m_paused) {
+        m_paused = true;
+        m_runtime->SetPaused(true);
+    }
+}
+
 bool Window::PollEvents(Runtime& runtime, float dt) {
+    m_runtime = &runtime;
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {

@@ -22,7 +22,7 @@ class Runtime;
 // aware portrait window whose drawable pixels are the runtime's screen, kept on its display as it grows.
 // Mouse is touch 0, touch-screen fingers are touches of their own, the mouse wheel and a trackpad's pinch
 // make a two-finger pinch of emulated fingers around the cursor, and losing or regaining the window
-// (minimised, focus) gives the pause notification.
+// (minimised, hidden, focus; a page put away) gives the pause notification.
 class Window {
 public:
     // A window of screenSize times windowScale, or without a scale the largest of the screen's shape that
@@ -55,10 +55,14 @@ private:
     void Wheel(Runtime& runtime, float amount);
     void UpdatePinch(Runtime& runtime, float dt);
     void KeepOnDisplay();
+    // The pause notification now, when the page is put away: it may not run another frame.
+    void PauseNow();
     Vector2 PinchFinger(int finger, float distance) const;
 
     SDL_Window* m_window;
     SDL_Renderer* m_renderer;
+    // The runtime the events go to, known from the first frame on.
+    Runtime* m_runtime = nullptr;
     bool m_mouseDown = false;
     bool m_paused = false;
     bool m_redraw = false;

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -78,12 +79,16 @@ ordered_json JsonFieldWriter::FloatJson(float value) {
     if (std::fabs(value) < kExactIntegers && std::trunc(value) == value) {
         return static_cast<std::int64_t>(value);
     }
-    // Widening the float directly would print its binary expansion (0.1f as 0.10000000149011612).
+    // Widening the float directly would print its binary expansion (0.1f as 0.10000000149011612): the
+    // fewest digits that read back as the same float are kept instead.
+    constexpr int kFloatRoundTripDigits = 9;
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = 0.0;
-    std::from_chars(text, written.ptr, shortest);
-    return shortest;
+    int digits = 0;
+    do {
+        ++digits;
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    } while (digits < kFloatRoundTripDigits && std::strtof(text, nullptr) != value);
+    return std::strtod(text, nullptr);
 }
 
 void JsonFieldWriter::NotInRecord(std::string_view name) {

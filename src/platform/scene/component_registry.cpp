@@ -12,14 +12,23 @@
 
 namespace platform {
 
-void ComponentRegistry::Register(std::string_view typeName, Factory factory) {
+void ComponentRegistry::Register(Factory factory) {
+    const std::string typeName(factory()->TypeName());
     auto it =
         std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.name == typeName; });
     if (it != m_entries.end()) {
         it->factory = std::move(factory);
         return;
     }
-    m_entries.push_back({std::string(typeName), std::move(factory)});
+    m_entries.push_back({typeName, std::move(factory)});
+}
+
+std::vector<std::string_view> ComponentRegistry::GetTypeNames() const {
+    std::vector<std::string_view> names;
+    for (const Entry& e : m_entries) {
+        names.emplace_back(e.name);
+    }
+    return names;
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::FindEntry(std::string_view typeName) const {
@@ -38,14 +47,14 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) 
 }
 
 void RegisterComponents(ComponentRegistry& registry) {
-    registry.Register<Canvas>("Canvas");
-    registry.Register<CanvasScaler>("CanvasScaler");
-    registry.Register<Image>("Image");
-    registry.Register<Text>("Text");
-    registry.Register<CanvasGroup>("CanvasGroup");
-    registry.Register<Mask>("Mask");
-    registry.Register<PointerEvents>("PointerEvents");
-    registry.Register<AudioSource>("AudioSource");
+    registry.Register<Canvas>();
+    registry.Register<CanvasScaler>();
+    registry.Register<Image>();
+    registry.Register<Text>();
+    registry.Register<CanvasGroup>();
+    registry.Register<Mask>();
+    registry.Register<PointerEvents>();
+    registry.Register<AudioSource>();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "platform/core/std_compat.hpp"
+
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -20,14 +21,14 @@ public:
         double seconds = 0.0;  // for Seconds: the requested wait, turned into wakeTime by the runtime
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(std_compat::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        std_compat::suspend_always initial_suspend() noexcept { return {}; }
+        std_compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() { wait = RoutineWait::None; }
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = std_compat::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}

@@ -342,7 +342,7 @@ bool Runtime::IsRoutineRunning(RoutineHandle handle) const {
 }
 
 void Runtime::ResumeRoutine(std::size_t index) {
-    const Routine::Handle handle = m_routines[index].handle;
+    Routine::Handle handle = m_routines[index].handle;
     ++m_resumingRoutines;
     handle.resume();
     --m_resumingRoutines;

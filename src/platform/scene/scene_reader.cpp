@@ -3,9 +3,13 @@
 #include "platform/core/quoted.hpp"
 #include "platform/io/json_fields.hpp"
 #include "platform/scene/component_registry.hpp"
+#include "platform/scene/node_copy.hpp"
 #include "platform/scene/rect_layout.hpp"
 #include "platform/scene/resources.hpp"
+#include "platform/scene/scene_field_reader.hpp"
+#include "platform/scene/template.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -16,140 +20,6 @@ using Json = nlohmann::ordered_json;
 // Far deeper than any scene is drawn; a file nesting more is refused before building it could exhaust the
 // stack (every walk over a tree recurses through its levels).
 constexpr std::size_t kMaxNodeDepth = 64;
-
-// Reads component fields, resolving references against the file's top node, templates through the
-// context and resources through the runtime's resources.
-class SceneFieldReader final : public JsonFieldReader {
-public:
-    // A reference never resolves to `transient`, a holder that is gone once reading ends.
-    SceneFieldReader(const Json& object, Node& top, const Node* transient, const SceneReadContext& context)
-        : JsonFieldReader(object, true), m_top(top), m_transient(transient), m_context(context) {}
-
-    void Visit(std::string_view name, Node*& value) override {
-        const Json* j = Find(name);
-        if (j == nullptr) {
-            return;
-        }
-        if (j->is_null()) {
-            value = nullptr;
-        } else if (Node* node = ResolveNode(name, *j)) {
-            value = node;
-        }
-    }
-
-    void Visit(std::string_view name, ComponentRef& value) override {
-        const Json* j = Find(name);
-        if (j == nullptr) {
-            return;
-        }
-        if (j->is_null()) {
-            value.Set(nullptr);
-            return;
-        }
-        Node* node = ResolveNode(name, *j);
-        if (node == nullptr) {
-            return;
-        }
-        const Json* type = j->contains("component") ? &(*j)["component"] : nullptr;
-        if (type != nullptr && !type->is_string()) {
-            Trail().Fail(name, "\"component\" must be a type name");
-            return;
-        }
-        for (const auto& component : node->GetComponents()) {
-            if (type != nullptr && component->TypeName() != type->get<std::string>()) {
-                continue;
-            }
-            if (value.Set(component.get())) {
-                return;
-            }
-            if (type != nullptr) {
-                Trail().Fail(name, "component " + Quoted(type->get<std::string>()) + " of " +
-                                       Quoted(node->GetPath()) + " is not the kind this field holds");
-                return;
-            }
-        }
-        Trail().Fail(name, "node " + Quoted(node->GetPath()) + " has no " +
-                               (type != nullptr ? "component " + Quoted(type->get<std::string>())
-                                                : std::string("component of the kind this field holds")));
-    }
-
-    void Visit(std::string_view name, Template& value) override {
-        const Json* j = Find(name);
-        if (j == nullptr) {
-            return;
-        }
-        if (j->is_null()) {
-            value = {};
-            return;
-        }
-        if (!j->is_object() || !j->contains("template") || !(*j)["template"].is_string()) {
-            Trail().Fail(name, "expected {\"template\": name} or null");
-            return;
-        }
-        Result<Template> loaded = m_context.loadTemplate((*j)["template"].get<std::string>());
-        if (!loaded) {
-            Trail().Fail(name, loaded.ErrorMessage());
-            return;
-        }
-        value = std::move(loaded).Value();
-    }
-
-    void Visit(std::string_view name, std::shared_ptr<Sprite>& value) override {
-        ReadResource(name, "sprite:", value,
-                     [this](std::string_view p) { return m_context.resources.LoadSprite(p); });
-    }
-    void Visit(std::string_view name, std::shared_ptr<Texture>& value) override {
-        ReadResource(name, "texture:", value,
-                     [this](std::string_view p) { return m_context.resources.LoadTexture(p); });
-    }
-    void Visit(std::string_view name, std::shared_ptr<AudioClip>& value) override {
-        ReadResource(name, "audio:", value,
-                     [this](std::string_view p) { return m_context.resources.LoadAudioClip(p); });
-    }
-    using JsonFieldReader::Visit;
-
-private:
-    Node* ResolveNode(std::string_view name, const Json& j) {
-        if (!j.is_object() || !j.contains("node") || !j["node"].is_string()) {
-            Trail().Fail(name, "expected {\"node\": path} or null");
-            return nullptr;
-        }
-        const std::string path = j["node"].get<std::string>();
-        Node* node = m_top.Find(path);
-        if (node == nullptr || node == m_transient) {
-            Trail().Fail(name, "no node at " + Quoted(path));
-            return nullptr;
-        }
-        return node;
-    }
-
-    template <class T, class Load>
-    void ReadResource(std::string_view name, std::string_view prefix, std::shared_ptr<T>& value, Load load) {
-        const Json* j = Find(name);
-        if (j == nullptr) {
-            return;
-        }
-        if (j->is_null()) {
-            value = nullptr;
-            return;
-        }
-        if (!j->is_string() || !j->get<std::string>().starts_with(prefix)) {
-            Trail().Fail(name, "expected \"" + std::string(prefix) + "path\" or null");
-            return;
-        }
-        const std::string path = j->get<std::string>().substr(prefix.size());
-        auto loaded = load(path);
-        if (!loaded) {
-            Trail().Fail(name, loaded.ErrorMessage());
-            return;
-        }
-        value = std::move(loaded).Value();
-    }
-
-    Node& m_top;
-    const Node* m_transient;
-    const SceneReadContext& m_context;
-};
 
 class SceneBuilder {
 public:
@@ -163,7 +33,8 @@ public:
         }
     }
 
-    // Makes the node, its layout, its empty components and its children under parent; depth 1 is the top.
+    // Makes the node (or, for {"instance": name}, a copy of that template), its layout, its empty components
+    // and its children under parent; depth 1 is the top.
     void BuildNode(const Json& j, Node& parent, const std::string& parentPath, std::size_t index,
                    std::size_t depth) {
         const std::string fallback =
@@ -172,44 +43,34 @@ public:
             Fail(fallback, "", "a node must be an object");
             return;
         }
-        if (!j.contains("name") || !j["name"].is_string()) {
+        const bool instance = j.contains("instance");
+        if (!instance && (!j.contains("name") || !j["name"].is_string())) {
             Fail(fallback, "name", "every node needs a name (a string)");
             return;
         }
-        Node& node = parent.CreateChild(j["name"].get<std::string>());
-        const std::string path = (parentPath.empty() ? "" : parentPath + "/") + node.GetName();
-        for (const auto& [key, value] : j.items()) {
-            if (key == "name") {
-                continue;
-            }
-            if (key == "active") {
-                if (value.is_boolean()) {
-                    node.SetActive(value.get<bool>());
-                } else {
-                    Fail(path, key, "expected true or false");
-                }
-            } else if (key == "rect") {
-                ReadRect(value, node, path);
-            } else if (key == "components") {
-                ForEachElement(value, path, key,
-                               [&](const Json& c, std::size_t i) { BuildComponent(c, node, path, i); });
-            } else if (key == "children" && depth >= kMaxNodeDepth && !value.empty()) {
-                Fail(path, key, "nodes nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
-            } else if (key == "children") {
-                ForEachElement(value, path, key,
-                               [&](const Json& c, std::size_t i) { BuildNode(c, node, path, i, depth + 1); });
-            } else {
-                Fail(path, key, "unknown key");
-            }
+        if (j.contains("name") && !j["name"].is_string()) {
+            Fail(fallback, "name", "a node's name is a string");
+            return;
         }
+        Node* node = instance ? Instantiate(j["instance"], parent, fallback)
+                              : &parent.CreateChild(j["name"].get<std::string>());
+        if (node == nullptr) {
+            return;
+        }
+        if (j.contains("name")) {
+            node->SetName(j["name"].get<std::string>());
+        }
+        ApplyKeys(j, *node, (parentPath.empty() ? "" : parentPath + "/") + node->GetName(), depth, instance);
     }
 
-    // Reads every component's fields, once the whole file's nodes exist. References resolve below top; with
-    // topIsHolder, top itself is only scaffolding for the reading and never a target.
+    // Reads every component's fields, once    // Reads every component's fields, once the whole file's nodes
+    // exist. References resolve below top; with topIsHolder, top itself is only scaffolding for the reading
+    // and never a target.
     void ReadFields(Node& top, bool topIsHolder) {
         static constexpr std::array<std::string_view, 1> reserved{"type"};
         for (const PendingFields& pending : m_pending) {
-            SceneFieldReader reader(*pending.object, top, topIsHolder ? &top : nullptr, m_context);
+            SceneFieldReader reader(*pending.object, top, pending.component->GetNode(),
+                                    topIsHolder ? &top : nullptr, m_context);
             reader.ReadFields(*pending.component, reserved);
             const std::string type(pending.component->TypeName());
             for (const std::string& error : reader.GetTrail().GetErrors()) {
@@ -254,12 +115,82 @@ private:
         return m_file + ": node " + Quoted(nodePath) + ": key ";
     }
 
+    // A copy of the named template under parent, or null (and an error) when it cannot be had.
+    Node* Instantiate(const Json& name, Node& parent, const std::string& path) {
+        if (!name.is_string()) {
+            Fail(path, "instance", "expected a template name");
+            return nullptr;
+        }
+        Result<Template> loaded = m_context.loadTemplate(name.get<std::string>());
+        if (!loaded) {
+            Fail(path, "instance", loaded.ErrorMessage());
+            return nullptr;
+        }
+        NodeCopy copy = CopyTree(*loaded.Value().data->prototype, m_context.registry);
+        for (const std::string& type : copy.skippedTypes) {
+            Fail(path, "instance", "component type " + Quoted(type) + " is not registered");
+        }
+        return &parent.AdoptChild(std::move(copy.root));
+    }
+
+    // Applies a node's keys other than its name. On a node copied from a template (fromTemplate) they
+    // change what the copy holds: the rectangle's members given, components matched by type and index
+    // among those of their type, children matched by name; the rest are added.
+    void ApplyKeys(const Json& j, Node& node, const std::string& path, std::size_t depth, bool fromTemplate) {
+        for (const auto& [key, value] : j.items()) {
+            if (key == "name" || (key == "instance" && fromTemplate)) {
+                continue;
+            }
+            if (key == "active") {
+                if (value.is_boolean()) {
+                    node.SetActive(value.get<bool>());
+                } else {
+                    Fail(path, key, "expected true or false");
+                }
+            } else if (key == "rect") {
+                ReadRect(value, node, path);
+            } else if (key == "components") {
+                std::vector<std::string> types;
+                ForEachElement(value, path, key, [&](const Json& c, std::size_t i) {
+                    BuildComponent(c, node, path, i, types);
+                });
+            } else if (key == "children" && depth >= kMaxNodeDepth && !value.empty()) {
+                Fail(path, key, "nodes nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+            } else if (key == "children") {
+                const std::size_t inherited = fromTemplate ? node.GetChildCount() : 0;
+                ForEachElement(value, path, key, [&](const Json& c, std::size_t i) {
+                    if (Node* child = InheritedChild(c, node, inherited)) {
+                        ApplyKeys(c, *child, path + "/" + child->GetName(), depth + 1, true);
+                    } else {
+                        BuildNode(c, node, path, i, depth + 1);
+                    }
+                });
+            } else {
+                Fail(path, key, "unknown key");
+            }
+        }
+    }
+
+    // The first of a node's first `count` children (those it has from its template) named as the entry `c`,
+    // unless the entry is an instance of its own.
+    static Node* InheritedChild(const Json& c, Node& node, std::size_t count) {
+        if (!c.is_object() || c.contains("instance") || !c.contains("name") || !c["name"].is_string()) {
+            return nullptr;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (node.GetChild(i).GetName() == c["name"].get<std::string>()) {
+                return &node.GetChild(i);
+            }
+        }
+        return nullptr;
+    }
+
     void ReadRect(const Json& j, Node& node, const std::string& path) {
         if (!j.is_object()) {
             Fail(path, "rect", "expected an object");
             return;
         }
-        RectLayout layout;
+        RectLayout layout = RectLayout::From(node.GetRectTransform());
         JsonFieldReader reader(j, true);
         reader.ReadFields(layout);
         for (const std::string& error : reader.GetTrail().GetErrors()) {
@@ -268,13 +199,24 @@ private:
         layout.ApplyTo(node.GetRectTransform());
     }
 
-    void BuildComponent(const Json& j, Node& node, const std::string& path, std::size_t index) {
+    // The entry is the n-th of its type in the list (`types` holds the types of the entries before it); it
+    // fills the node's n-th component of that type, made when the node has none.
+    void BuildComponent(const Json& j, Node& node, const std::string& path, std::size_t index,
+                        std::vector<std::string>& types) {
         const std::string key = "components[" + std::to_string(index) + "]";
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
             Fail(path, key, "a component must be an object with a \"type\" name");
             return;
         }
         const std::string type = j["type"].get<std::string>();
+        std::size_t nth = static_cast<std::size_t>(std::count(types.begin(), types.end(), type));
+        types.push_back(type);
+        for (const auto& existing : node.GetComponents().subspan(1)) {
+            if (existing->TypeName() == type && nth-- == 0) {
+                m_pending.push_back({&j, existing.get(), path});
+                return;
+            }
+        }
         std::unique_ptr<Component> component = m_context.registry.Create(type);
         if (component == nullptr) {
             Fail(path, key + ".type", "unknown component type " + Quoted(type));

@@ -1,6 +1,7 @@
 #include "platform/services/photo_library.hpp"
 
 #include "platform/core/quoted.hpp"
+#include "platform/services/photo_offer.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -85,6 +86,7 @@ Result<std::filesystem::path> PhotoLibrary::SavePng(std::span<const std::uint8_t
         }
         const int error = fd < 0 ? errno : WriteAndClose(fd, png);
         if (error == 0) {
+            OfferToDevice(target);
             return target;
         }
         if (fd >= 0) {

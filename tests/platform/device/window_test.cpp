@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -150,6 +151,25 @@ TEST_F(WindowTest, LosingTheWindowPausesAndClosingPausesBeforeItEnds) {
     Push(quit);
     EXPECT_FALSE(Frame());
     EXPECT_TRUE(runtime->IsPaused());
+}
+
+// A page put in the background or a window hidden is lost as surely as one without focus.
+TEST_F(WindowTest, AHiddenOrMinimisedWindowPausesUntilItIsBack) {
+    const std::pair<SDL_WindowEventID, SDL_WindowEventID> ways[] = {
+        {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+        {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}};
+    for (const auto& [lost, back] : ways) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<Uint8>(lost);
+        Push(event);
+        EXPECT_TRUE(Frame());
+        EXPECT_TRUE(runtime->IsPaused()) << int{lost};
+        event.window.event = static_cast<Uint8>(back);
+        Push(event);
+        EXPECT_TRUE(Frame());
+        EXPECT_FALSE(runtime->IsPaused()) << int{back};
+    }
 }
 
 } // namespace

@@ -107,9 +107,9 @@ protected:
     RequiredRefs() : m_runtime(WriteAssets()) {
         platform::ComponentRegistry& registry = m_runtime->GetRegistry();
         testsupport::RegisterProbe(registry, m_journal);
-        registry.Register("Needy", [this] { return std::make_unique<Needy>(&m_journal); });
-        registry.Register("Reliant", [this] { return std::make_unique<Reliant>(&m_journal); });
-        registry.Register("Watcher", [this] { return std::make_unique<Watcher>(&m_journal); });
+        registry.Register([this] { return std::make_unique<Needy>(&m_journal); });
+        registry.Register([this] { return std::make_unique<Reliant>(&m_journal); });
+        registry.Register([this] { return std::make_unique<Watcher>(&m_journal); });
     }
 
     std::filesystem::path WriteAssets() {

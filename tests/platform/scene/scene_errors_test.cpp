@@ -57,6 +57,27 @@ const BrokenScene kBroken[] = {
      R"([{"name": "A", "components": [{"type": "Probe", "m_template": {"template": "Holder"}}]}])", "A",
      "Probe.m_template", "m_target: no node at \"\""},
     {"nameless node", R"([{"name": "A", "children": [{"active": true}]}])", "A/#0", "name", "name"},
+    {"instance of no template", R"([{"name": "A", "children": [{"instance": "Gone"}]}])", "A/#0", "instance",
+     "Gone"},
+    {"instance named by a number", R"([{"instance": 3}])", "#0", "instance", "template name"},
+    {"instance of a broken template", R"([{"instance": "Bad"}])", "#0", "instance", "templates/Bad.json"},
+    {"template that is an instance of itself", R"([{"instance": "Loop"}])", "#0", "instance",
+     "contains itself"},
+    {"unknown field in an instance's component",
+     R"([{"instance": "Card", "name": "C", "components": [{"type": "Probe", "m_cout": 1}]}])", "C",
+     "Probe.m_cout", "unknown"},
+    {"wrong value in an instance's child",
+     R"([{"instance": "Card", "name": "C", "children": [{"name": "Face", "active": 3}]}])", "C/Face",
+     "active", "true or false"},
+    {"relative path above the file's top",
+     R"([{"name": "A", "components": [{"type": "Probe", "m_target": {"node": "../.."}}]}])", "A",
+     "Probe.m_target", "no node at \"../..\""},
+    {"relative path to no child",
+     R"([{"name": "A", "components": [{"type": "Probe", "m_target": {"node": "./Nope"}}]}])", "A",
+     "Probe.m_target", "no node at \"./Nope\""},
+    {"relative path above a template's top",
+     R"([{"name": "A", "components": [{"type": "Probe", "m_template": {"template": "Climber"}}]}])", "A",
+     "Probe.m_template", "m_target: no node at \"..\""},
 };
 
 // Names the case in test listings in place of its bytes.
@@ -75,6 +96,11 @@ TEST_P(SceneErrors, OneMessageNamesFileNodePathAndKeyAndNothingStarts) {
     assets.Write("templates/Bad.json", R"({"name": "Bad", "components": [{"type": "Nothing"}]})");
     assets.Write("templates/Holder.json",
                  R"({"name": "Holder", "components": [{"type": "Probe", "m_target": {"node": ""}}]})");
+    assets.Write("templates/Card.json", R"({"name": "Card", "components": [{"type": "Probe"}],
+                                            "children": [{"name": "Face"}]})");
+    assets.Write("templates/Loop.json", R"({"instance": "Loop", "name": "Again"})");
+    assets.Write("templates/Climber.json",
+                 R"({"name": "Climber", "components": [{"type": "Probe", "m_target": {"node": ".."}}]})");
     std::filesystem::copy(testsupport::FixturePath("platform/assets/resources"), assets.Path() / "resources",
                           std::filesystem::copy_options::recursive);
     testsupport::TestRuntime runtime(assets.Path());

@@ -24,18 +24,13 @@ void PtdCloneable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_undoneEv", m_undoneEv);
 }
 
-void PtdCloneable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdCloneable::InitActive(Core::ISceneStarter&, IGameController&) {
     m_pool.LoadSprites(GetRuntime()->GetResources(), m_spriteFolders);
     m_pool.Prepare(*GetRuntime(), m_reference, m_cloneArea != nullptr ? &m_cloneArea->GetNode() : nullptr,
                    m_maxCount);
 }
 
-bool PtdCloneable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdCloneable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const CloneableEv& clone : m_cloneEvs) {
         if (!clone.Matches(ev, scope)) {
             continue;

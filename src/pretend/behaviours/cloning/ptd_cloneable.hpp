@@ -16,8 +16,8 @@ class PtdCloneable final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdCloneable"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // The copies shown when the record was saved are shown again, oldest first.
     void OnLoaded() override;
 

@@ -18,8 +18,7 @@ void PtdStackCloner::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_spacing", m_spacing);
 }
 
-void PtdStackCloner::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdStackCloner::InitActive(Core::ISceneStarter&, IGameController&) {
     m_pool.LoadSprites(GetRuntime()->GetResources(), std::span<const std::string>(&m_spriteFolder, 1));
     m_pool.Prepare(*GetRuntime(), m_creamRef,
                    m_creamContainer != nullptr ? &m_creamContainer->GetNode() : nullptr, m_maxItem);
@@ -28,11 +27,7 @@ void PtdStackCloner::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
     m_gestureHandler->GetOnTapListeners().Add(UI::OnTap::Bind<&PtdStackCloner::OnTapped>(*this));
 }
 
-bool PtdStackCloner::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdStackCloner::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const BaseReceiverEv& filter : m_cloneEvs) {
         if (filter.Matches(ev, scope) && m_pool.FindSprite(ev.m_eventId) != nullptr) {
             AddItem(ev.m_eventId);

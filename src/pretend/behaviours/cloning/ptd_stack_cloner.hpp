@@ -24,8 +24,8 @@ public:
 
     std::string_view TypeName() const override { return "PtdStackCloner"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void UpdateComponent(float dt) override;
 
     const std::vector<platform::Image*>& GetStacking() const { return m_pool.GetShown(); }

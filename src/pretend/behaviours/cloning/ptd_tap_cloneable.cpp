@@ -5,8 +5,7 @@
 
 namespace Vantor::Pretend {
 
-void PtdTapCloneable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdTapCloneable::InitActive(Core::ISceneStarter&, IGameController&) {
     PtdObject& owner = *GetOwner();
     owner.InitGestureHandler();
     owner.GetGestures()->SetTappable();

@@ -10,7 +10,7 @@ class PtdTapCloneableCore;
 class PtdTapCloneable final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdTapCloneable"; }
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
 
     void InitController(PtdTapCloneableCore& controller) { m_controller = &controller; }
     void ForgetComponent(IComponent& comp) override;

@@ -29,8 +29,7 @@ void PtdTapCloneableCore::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_undoneEv", m_undoneEv);
 }
 
-void PtdTapCloneableCore::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdTapCloneableCore::InitActive(Core::ISceneStarter&, IGameController&) {
     m_pool.LoadSprites(GetRuntime()->GetResources(), m_spriteFolders);
     m_pool.Prepare(*GetRuntime(), m_reference, &GetNode(), m_maxCount);
     for (PtdTapCloneable* target : m_tapCloneable) {
@@ -41,11 +40,7 @@ void PtdTapCloneableCore::InitComponent(Core::ISceneStarter& sceneStarter, IGame
     m_selectedSprite.reset();
 }
 
-bool PtdTapCloneableCore::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdTapCloneableCore::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const CloneableEv& clone : m_cloneEvs) {
         if (clone.Matches(ev, scope)) {
             m_selectedSprite = m_pool.FindSprite(ev.m_eventId);

@@ -24,8 +24,8 @@ class PtdTapCloneableCore final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdTapCloneableCore"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // The copies placed when the record was saved are placed again, oldest first.
     void OnLoaded() override;
     // Copies that lie on a destroyed object go with it; a destroyed target keeps its place in the list, so

@@ -15,8 +15,7 @@ void PtdBackKey::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_sfxs", m_sfxs);
 }
 
-void PtdBackKey::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdBackKey::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_sfxManager = FindSfxManager(sceneStarter);
 }
 

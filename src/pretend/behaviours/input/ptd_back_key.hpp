@@ -18,7 +18,7 @@ class PtdBackKey final : public PtdComponentActive, public IUpdateableComponent 
 public:
     std::string_view TypeName() const override { return "PtdBackKey"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void UpdateComponent(float dt) override;
 
 private:

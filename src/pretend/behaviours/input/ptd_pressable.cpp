@@ -18,8 +18,7 @@ void PtdPressable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_isAdditive", m_isAdditive);
 }
 
-void PtdPressable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdPressable::InitActive(Core::ISceneStarter&, IGameController&) {
     m_tapArea.Resize();
     PtdObject& owner = *GetOwner();
     owner.InitGestureHandler();

@@ -16,7 +16,7 @@ class PtdPressable final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdPressable"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
 
     void OnStartPress();
     void OnPress(float dt);

@@ -63,8 +63,7 @@ void PtdScrollable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_isChildBlock", m_isChildBlock);
 }
 
-void PtdScrollable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentBase::InitComponent(sceneStarter, gameController);
+void PtdScrollable::InitComponent(Core::ISceneStarter&, IGameController&) {
     m_gestureHandler = std::make_unique<UI::CGestureHandler>(GetNode());
     m_gestureHandler->SetDraggable();
     RouteSwipes(*m_gestureHandler, *this, true);

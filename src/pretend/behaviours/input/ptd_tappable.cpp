@@ -28,8 +28,7 @@ void PtdTappable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_tapArea", m_tapArea);
 }
 
-void PtdTappable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdTappable::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_tapArea.Resize();
     const int count = static_cast<int>(m_tapData.size());
     m_idx = count == 0 ? 0 : m_startIdx >= count ? count - 1 : Wrap(m_startIdx, count);

@@ -24,7 +24,7 @@ class PtdTappable final : public PtdComponentActive,
 public:
     std::string_view TypeName() const override { return "PtdTappable"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnLoaded() override;
     void UpdateComponent(float dt) override;
     bool HasSolved() const override { return m_isPuzzleable && m_idx == m_puzzleableIdx; }

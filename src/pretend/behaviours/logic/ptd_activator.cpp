@@ -12,11 +12,7 @@ void PtdActivator::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_visibilityEv", m_visibilityEv);
 }
 
-bool PtdActivator::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdActivator::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     const VisibilityEv* visibility = FirstMatch(m_visibilityEv, ev, scope);
     if (visibility == nullptr) {
         return false;
@@ -51,9 +47,8 @@ void PtdToggleActive::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_toggleEvs", m_toggleEvs);
 }
 
-bool PtdToggleActive::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || FirstMatch(m_toggleEvs, ev, scope) == nullptr) {
+bool PtdToggleActive::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (FirstMatch(m_toggleEvs, ev, scope) == nullptr) {
         return false;
     }
     platform::Node& owner = GetOwner()->GetNode();

@@ -17,7 +17,7 @@ class PtdActivator final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdActivator"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // Each node it showed or hid is shown or hidden again.
     void OnLoaded() override;
 
@@ -33,7 +33,7 @@ class PtdToggleActive final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdToggleActive"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
 private:
     std::vector<BaseReceiverEv> m_toggleEvs;

@@ -21,11 +21,7 @@ void PtdCounter::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onReachZeroEv", m_onReachZeroEv);
 }
 
-bool PtdCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdCounter::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (const CounterDeltaEv* deltaEv = FirstMatch(m_deltaEvs, ev, scope)) {
         Count(*deltaEv);
         return true;

@@ -14,7 +14,7 @@ class PtdCounter final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdCounter"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // The saved count, without reports.
     void OnLoaded() override;
 

@@ -13,8 +13,7 @@ void PtdPuzzleable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onSolvedEv", m_onSolvedEv);
 }
 
-void PtdPuzzleable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdPuzzleable::InitActive(Core::ISceneStarter&, IGameController&) {
     m_puzzleConditions.clear();
     for (platform::Component* puzzleable : m_puzzleables) {
         if (const auto* condition = dynamic_cast<const IPuzzleSolveCondition*>(puzzleable)) {

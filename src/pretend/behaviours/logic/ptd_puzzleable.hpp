@@ -20,7 +20,7 @@ class PtdPuzzleable final : public PtdComponentActive, public IUpdateableCompone
 public:
     std::string_view TypeName() const override { return "PtdPuzzleable"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnStartGame() override;
     void UpdateComponent(float dt) override;
     // A condition that is destroyed takes no more part; a puzzle left without any is never solved.

@@ -38,11 +38,7 @@ void PtdRandomNumber::OnStartGame() {
     }
 }
 
-bool PtdRandomNumber::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdRandomNumber::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     const RandomNumberEvent* randomEv = FirstMatch(m_randomNumberEvs, ev, scope);
     if (randomEv == nullptr) {
         return false;

@@ -42,7 +42,7 @@ public:
     std::string_view TypeName() const override { return "PtdRandomNumber"; }
     void VisitFields(platform::FieldVisitor& v) override;
     void OnStartGame() override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
     // Uniform from min to max, both included, from a fresh generator. Bounds given the wrong way round
     // mean the same range; the whole int range can be drawn.

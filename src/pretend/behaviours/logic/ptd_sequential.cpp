@@ -20,8 +20,7 @@ void PtdSequential::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onLastEv", m_onLastEv);
 }
 
-void PtdSequential::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdSequential::InitActive(Core::ISceneStarter&, IGameController&) {
     std::erase(m_sequences, nullptr);
     for (PtdObject* step : m_sequences) {
         step->GetNode().SetActive(false);
@@ -29,11 +28,7 @@ void PtdSequential::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
     PlaySequence();
 }
 
-bool PtdSequential::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdSequential::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (FirstMatch(m_nextEvs, ev, scope) != nullptr) {
         Next();
         return true;

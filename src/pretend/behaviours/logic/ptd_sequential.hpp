@@ -16,8 +16,8 @@ class PtdSequential final : public PtdComponentActive, public IUpdateableCompone
 public:
     std::string_view TypeName() const override { return "PtdSequential"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // The saved step is shown at once, without tweens or reports.
     void OnLoaded() override;
     void UpdateComponent(float dt) override;

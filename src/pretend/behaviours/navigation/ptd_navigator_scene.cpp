@@ -21,8 +21,7 @@ void PtdNavigatorScene::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_navSceneEvs", m_navSceneEvs);
 }
 
-void PtdNavigatorScene::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdNavigatorScene::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     if (Core::VantorEngine* engine = sceneStarter.GetEngine()) {
         if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) {
             m_sfxManager = audio->GetManager<Audio::SfxManager>();
@@ -30,11 +29,7 @@ void PtdNavigatorScene::InitComponent(Core::ISceneStarter& sceneStarter, IGameCo
     }
 }
 
-bool PtdNavigatorScene::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdNavigatorScene::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const NavigatorSceneEv& nav : m_navSceneEvs) {
         if (!nav.Matches(ev, scope)) {
             continue;

@@ -20,8 +20,8 @@ public:
     std::string_view TypeName() const override { return "PtdNavigatorScene"; }
     void VisitFields(platform::FieldVisitor& v) override;
 
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
 private:
     std::vector<NavigatorSceneEv> m_navSceneEvs;

@@ -13,15 +13,13 @@ void PtdRateGameCounter::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onExceedMaxEv", m_onExceedMaxEv);
 }
 
-void PtdRateGameCounter::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdRateGameCounter::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_system = FindRateGameManager(sceneStarter);
 }
 
-bool PtdRateGameCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || std::none_of(m_onAddCount.begin(), m_onAddCount.end(),
-                                       [&](const BaseReceiverEv& r) { return r.Matches(ev, scope); })) {
+bool PtdRateGameCounter::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (std::none_of(m_onAddCount.begin(), m_onAddCount.end(),
+                     [&](const BaseReceiverEv& r) { return r.Matches(ev, scope); })) {
         return false;
     }
     if (m_system != nullptr) {

@@ -13,15 +13,13 @@ void PtdShowRateGame::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_isCheckCounter", m_isCheckCounter);
 }
 
-void PtdShowRateGame::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdShowRateGame::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_system = FindRateGameManager(sceneStarter);
 }
 
-bool PtdShowRateGame::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || std::none_of(m_shouldShowRateGame.begin(), m_shouldShowRateGame.end(),
-                                       [&](const BaseReceiverEv& r) { return r.Matches(ev, scope); })) {
+bool PtdShowRateGame::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (std::none_of(m_shouldShowRateGame.begin(), m_shouldShowRateGame.end(),
+                     [&](const BaseReceiverEv& r) { return r.Matches(ev, scope); })) {
         return false;
     }
     if (m_system != nullptr) {

@@ -9,10 +9,10 @@
 namespace Vantor::Pretend {
 
 void RegisterNavigationComponents(platform::ComponentRegistry& registry) {
-    registry.Register<PtdNavigatorScene>("PtdNavigatorScene");
-    registry.Register<PtdRateGameCounter>("PtdRateGameCounter");
-    registry.Register<PtdShowRateGame>("PtdShowRateGame");
-    registry.Register<UrlButton>("UrlButton");
+    registry.Register<PtdNavigatorScene>();
+    registry.Register<PtdRateGameCounter>();
+    registry.Register<PtdShowRateGame>();
+    registry.Register<UrlButton>();
 }
 
 } // namespace Vantor::Pretend

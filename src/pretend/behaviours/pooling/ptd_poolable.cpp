@@ -24,8 +24,7 @@ std::string PtdPoolable::ReleaseKey() const {
     return std::string(SaveKeys::PoolableRelease) + GetComponentId();
 }
 
-void PtdPoolable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdPoolable::InitActive(Core::ISceneStarter&, IGameController&) {
     std::erase_if(m_items, [](const PoolItemData& item) { return item.m_item == nullptr; });
     for (PoolItemData& item : m_items) {
         item.InitPoolItem();
@@ -33,10 +32,9 @@ void PtdPoolable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControll
     }
 }
 
-bool PtdPoolable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || std::none_of(m_poolEvs.begin(), m_poolEvs.end(),
-                                       [&](const PoolableEv& f) { return f.Matches(ev, scope); })) {
+bool PtdPoolable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (std::none_of(m_poolEvs.begin(), m_poolEvs.end(),
+                     [&](const PoolableEv& f) { return f.Matches(ev, scope); })) {
         return false;
     }
     ReleaseItem();

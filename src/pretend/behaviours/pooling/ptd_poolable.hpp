@@ -17,8 +17,8 @@ class PtdPoolable final : public PtdComponentActive, public IUpdateableComponent
 public:
     std::string_view TypeName() const override { return "PtdPoolable"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void OnLoaded() override;
     void UpdateComponent(float dt) override;
     // A destroyed item leaves the pool.

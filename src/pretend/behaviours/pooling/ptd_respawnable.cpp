@@ -15,8 +15,7 @@ void PtdRespawnable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_respawnTweenId", m_respawnTweenId);
 }
 
-void PtdRespawnable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentBase::InitComponent(sceneStarter, gameController);
+void PtdRespawnable::InitComponent(Core::ISceneStarter&, IGameController&) {
     m_origin.Record(*GetOwner());
 }
 

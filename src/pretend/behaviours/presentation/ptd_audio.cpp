@@ -11,16 +11,11 @@ void PtdAudio::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_audioEvs", m_audioEvs);
 }
 
-void PtdAudio::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdAudio::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_sfxManager = FindSfxManager(sceneStarter);
 }
 
-bool PtdAudio::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdAudio::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     const AudioEv* audioEv = FirstMatch(m_audioEvs, ev, scope);
     if (audioEv == nullptr) {
         return false;

@@ -16,8 +16,8 @@ class PtdAudio final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdAudio"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
 private:
     std::vector<AudioEv> m_audioEvs;

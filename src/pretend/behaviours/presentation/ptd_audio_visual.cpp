@@ -15,19 +15,14 @@ void PtdAudioVisual::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onStartTweenIds", m_onStartTweenIds);
 }
 
-void PtdAudioVisual::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdAudioVisual::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_sfxManager = FindSfxManager(sceneStarter);
     if (!m_onStartTweenIds.empty()) {
         GetOwner()->GetTweener().PlayExistingTween(m_onStartTweenIds);
     }
 }
 
-bool PtdAudioVisual::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdAudioVisual::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     const AudioVisualEv* audioVisualEv = FirstMatch(m_audioVisualEvs, ev, scope);
     if (audioVisualEv == nullptr) {
         return false;

@@ -19,8 +19,8 @@ class PtdAudioVisual final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdAudioVisual"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void OnLoaded() override;
 
     void PlayAudioVisual(const AudioVisualEv& ev);

@@ -25,8 +25,7 @@ void PtdRenderer::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_maxStamps", m_maxStamps);
 }
 
-void PtdRenderer::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdRenderer::InitActive(Core::ISceneStarter&, IGameController&) {
     PtdObject& owner = *GetOwner();
     owner.InitGestureHandler();
     owner.GetGestures()->SetTappable();
@@ -37,9 +36,8 @@ void PtdRenderer::InitComponent(Core::ISceneStarter& sceneStarter, IGameControll
     }
 }
 
-bool PtdRenderer::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || FirstMatch(m_flushEvs, ev, scope) == nullptr) {
+bool PtdRenderer::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (FirstMatch(m_flushEvs, ev, scope) == nullptr) {
         return false;
     }
     Flush();

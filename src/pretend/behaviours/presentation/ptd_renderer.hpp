@@ -25,8 +25,8 @@ public:
 
     std::string_view TypeName() const override { return "PtdRenderer"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // The stamps shown when the record was saved are shown again, oldest first.
     void OnLoaded() override;
 

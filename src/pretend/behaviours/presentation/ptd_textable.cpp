@@ -15,11 +15,7 @@ void PtdTextable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onShowEv", m_onShowEv);
 }
 
-bool PtdTextable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdTextable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     const TextEv* textEv = FirstMatch(m_textEvs, ev, scope);
     if (textEv == nullptr) {
         return false;

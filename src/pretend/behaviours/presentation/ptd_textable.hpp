@@ -17,7 +17,7 @@ class PtdTextable final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdTextable"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // The text last shown, without the report.
     void OnLoaded() override;
 

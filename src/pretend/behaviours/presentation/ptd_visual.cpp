@@ -14,11 +14,7 @@ void PtdVisual::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_visualEvs", m_visualEvs);
 }
 
-bool PtdVisual::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdVisual::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     const VisualEv* visualEv = FirstMatch(m_visualEvs, ev, scope);
     if (visualEv == nullptr) {
         return false;

@@ -14,7 +14,7 @@ class PtdVisual final : public PtdComponentActive {
 public:
     std::string_view TypeName() const override { return "PtdVisual"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
     void PlayTween(const VisualEv& ev);
 

@@ -30,8 +30,7 @@ void PtdArrayable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_onAppearAlpha", m_onAppearAlpha);
 }
 
-void PtdArrayable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdArrayable::InitActive(Core::ISceneStarter&, IGameController&) {
     m_key = m_defaultKeyId;
     m_value = m_defaultValueId;
     m_collections.clear();
@@ -62,11 +61,7 @@ void PtdArrayable::SetValue(std::string value) {
     GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(SaveKeys::ArrayableValue), m_value));
 }
 
-bool PtdArrayable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdArrayable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (FirstMatch(m_keyEvs, ev, scope) != nullptr) {
         SetKey(ev.m_eventId);
         Render(false);

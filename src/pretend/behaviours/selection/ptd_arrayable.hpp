@@ -51,8 +51,8 @@ public:
 
     std::string_view TypeName() const override { return "PtdArrayable"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void Reinit() override;
     void OnLoaded() override;
     void UpdateComponent(float dt) override;

@@ -26,8 +26,7 @@ void PtdSelectionBase::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_senderId", m_senderId);
 }
 
-void PtdSelectionBase::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdSelectionBase::InitActive(Core::ISceneStarter&, IGameController&) {
     m_selectionArea = &GetRectTransform();
     m_scrollable.emplace(*m_selectionArea, static_cast<int>(m_axis), m_limit);
     PtdObject& owner = *GetOwner();

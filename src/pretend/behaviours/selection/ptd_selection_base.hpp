@@ -26,7 +26,7 @@ public:
     static constexpr float kPickDistance = 200.0f;
 
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void UpdateComponent(float dt) override;
 
     void OnTap(platform::Vector2 pos);

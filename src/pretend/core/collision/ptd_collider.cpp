@@ -17,8 +17,7 @@ void PtdCollider::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_collisionTriggers", m_collisionTriggers);
 }
 
-void PtdCollider::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdCollider::InitActive(Core::ISceneStarter&, IGameController&) {
     if (m_hasRuntimeCollider) {
         for (const RuntimeColliderData& runtimeCollider : m_runtimeColliders) {
             if (std::optional<ColliderData> generated = runtimeCollider.Generate()) {

@@ -20,7 +20,7 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
 
     // Appends the generated areas to the authored ones.
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
 
     const std::vector<ColliderData>& GetColliders() const override { return m_colliders; }
     // At the first matching trigger: the event goes straight to the object on the other side, then to

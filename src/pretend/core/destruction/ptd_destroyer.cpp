@@ -23,10 +23,9 @@ void PtdDestroyer::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_destroyEvs", m_destroyEvs);
 }
 
-bool PtdDestroyer::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
+bool PtdDestroyer::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     const auto* collision = dynamic_cast<const CollisionSenderEv*>(&ev);
-    if (!GetIsActive() || collision == nullptr) {
+    if (collision == nullptr) {
         return false;
     }
     PtdObject* target = OwnerOf(collision->m_data.m_collider);

@@ -16,7 +16,7 @@ public:
 
     std::string_view TypeName() const override { return "PtdDestroyer"; }
     void VisitFields(platform::FieldVisitor& v) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void UpdateComponent(float dt) override { m_tweener.Update(dt); }
     // An object destroyed while it is swallowed: its tweens stop, and nothing is reported.
     void ForgetObject(PtdObject& obj) override;

@@ -12,11 +12,7 @@ void PtdAttachable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_attachEvs", m_attachEvs);
 }
 
-bool PtdAttachable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdAttachable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const AttachEv& a : m_attachEvs) {
         if (!a.Matches(ev, scope)) {
             continue;

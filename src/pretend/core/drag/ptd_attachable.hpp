@@ -14,7 +14,7 @@ public:
     std::string_view TypeName() const override { return "PtdAttachable"; }
     void VisitFields(platform::FieldVisitor& v) override;
 
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // The area of the filter whose event id a record of this object names under "stick_to_other".
     std::optional<ParentAreaData> ProvideData(const SaveObjectData& data) override;
     // A filter whose parent goes attaches to nothing any more.

@@ -16,8 +16,8 @@ void PtdDragDrop::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_snapBackOnSuccess", m_snapBackOnSuccess);
 }
 
-void PtdDragDrop::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdDraggable::InitComponent(sceneStarter, gameController);
+void PtdDragDrop::InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+    PtdDraggable::InitActive(sceneStarter, gameController);
     const PtdObject& owner = *GetOwner();
     m_originParent = owner.GetParent();
     m_originArea = owner.GetRootTransform().GetParentTransform();

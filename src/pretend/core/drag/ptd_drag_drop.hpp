@@ -16,7 +16,7 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
 
     // Remembers where the piece starts: its parent object, the node it sits under and its position.
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnEndSwipe(UI::SwipeEventData ev) override;
     void UpdateComponent(float dt) override;
     void ForgetObject(PtdObject& obj) override;

@@ -23,8 +23,7 @@ void PtdDraggable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_siblingRemains", m_siblingRemains);
 }
 
-void PtdDraggable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdDraggable::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_tapArea.Resize();
     m_sfxManager = FindSfxManager(sceneStarter);
     PtdObject& owner = *GetOwner();

@@ -20,7 +20,7 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
 
     // Sizes the touch area and listens to the object's swipes.
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
 
     // A swipe that starts while the object is busy, this component is inactive or what the object sits in
     // claims the swipe is ignored to its end.

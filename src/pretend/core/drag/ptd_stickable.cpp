@@ -19,11 +19,7 @@ void PtdStickable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_stickEvs", m_stickEvs);
 }
 
-bool PtdStickable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive()) {
-        return false;
-    }
+bool PtdStickable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const StickableEv& e : m_stickEvs) {
         if (!e.Matches(ev, scope)) {
             continue;

@@ -19,7 +19,7 @@ public:
     void VisitFields(platform::FieldVisitor& v) override;
 
     // Reacts to collisions of its own object only; always answers false.
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void UpdateComponent(float dt) override;
     // A glide towards an object that goes ends where it is, the object left free.
     void ForgetObject(PtdObject& obj) override;

@@ -19,8 +19,7 @@ void PtdCanvas::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_isRecycleable", m_isRecycleable);
 }
 
-void PtdCanvas::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentBase::InitComponent(sceneStarter, gameController);
+void PtdCanvas::InitComponent(Core::ISceneStarter&, IGameController&) {
     m_renderers.clear();
     if (m_reference == nullptr || m_canvasArea == nullptr) {
         return;

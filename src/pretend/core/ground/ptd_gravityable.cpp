@@ -17,8 +17,7 @@ void PtdGravityable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_otherArea", m_otherArea);
 }
 
-void PtdGravityable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentBase::InitComponent(sceneStarter, gameController);
+void PtdGravityable::InitComponent(Core::ISceneStarter&, IGameController&) {
     m_groundArea = &GetOwner()->GetRootTransform();
     if (m_useOtherArea) {
         if (const std::optional<ColliderData> area = m_otherArea.Generate()) {

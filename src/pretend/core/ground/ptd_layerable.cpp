@@ -11,8 +11,7 @@ void PtdLayerable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_layerableArea", m_layerableArea);
 }
 
-void PtdLayerable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentBase::InitComponent(sceneStarter, gameController);
+void PtdLayerable::InitComponent(Core::ISceneStarter&, IGameController&) {
     m_layerArea = m_layerableArea;
 }
 

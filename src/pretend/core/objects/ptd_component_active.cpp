@@ -12,9 +12,9 @@ void PtdComponentActive::VisitFields(platform::FieldVisitor& v) {
 }
 
 void PtdComponentActive::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    (void)sceneStarter;
     m_gameController = &gameController;
     m_isActive = !m_isInactive;
+    InitActive(sceneStarter, gameController);
 }
 
 void PtdComponentActive::Reinit() {
@@ -29,15 +29,18 @@ void PtdComponentActive::OnLoaded() {
 }
 
 bool PtdComponentActive::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    bool switched = false;
     for (const ActivatorEv& activator : m_activateEvs) {
         if (activator.Matches(ev, scope)) {
             m_isActive = activator.m_flag;
             GetOwner()->GetObjectData().InsertPair(
                 KVData(std::string(SaveKeys::IsActive) + GetComponentId(), m_isActive ? 1 : 0));
-            return true;
+            switched = true;
+            break;
         }
     }
-    return false;
+    const bool reacted = m_isActive && OnActiveEvent(ev, scope);
+    return switched || reacted;
 }
 
 void PtdComponentActive::BroadcastEvent(const BaseSenderEv& ev) {

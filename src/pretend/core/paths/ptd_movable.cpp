@@ -14,8 +14,7 @@ void PtdMovable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_shouldLoop", m_shouldLoop);
 }
 
-void PtdMovable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentBase::InitComponent(sceneStarter, gameController);
+void PtdMovable::InitComponent(Core::ISceneStarter&, IGameController&) {
     m_points.clear();
     for (const platform::RectTransform* point : m_pointReferences) {
         if (point != nullptr) {

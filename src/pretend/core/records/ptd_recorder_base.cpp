@@ -13,14 +13,12 @@ void PtdRecorderBase::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_recordEvs", m_recordEvs);
 }
 
-void PtdRecorderBase::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdRecorderBase::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_persister = FindPtdPersister(sceneStarter);
 }
 
-bool PtdRecorderBase::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || m_persister == nullptr) {
+bool PtdRecorderBase::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (m_persister == nullptr) {
         return false;
     }
     for (const RecordEv& recordEv : m_recordEvs) {

@@ -16,8 +16,8 @@ struct SaveObjectData;
 class PtdRecorderBase : public PtdComponentActive {
 public:
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
 protected:
     virtual void Record(const std::string& recordId, SaveObjectData& store, const BaseSenderEv& ev) = 0;

@@ -12,8 +12,7 @@ void PtdTrackerBase::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_shouldTrackEvs", m_shouldTrackEvs);
 }
 
-void PtdTrackerBase::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
-    PtdComponentActive::InitComponent(sceneStarter, gameController);
+void PtdTrackerBase::InitActive(Core::ISceneStarter& sceneStarter, IGameController&) {
     m_persister = FindPtdPersister(sceneStarter);
 }
 
@@ -21,9 +20,8 @@ void PtdTrackerBase::OnStartGame() {
     Track();
 }
 
-bool PtdTrackerBase::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    PtdComponentActive::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || FirstMatch(m_shouldTrackEvs, ev, scope) == nullptr) {
+bool PtdTrackerBase::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    if (FirstMatch(m_shouldTrackEvs, ev, scope) == nullptr) {
         return false;
     }
     Track();
@@ -64,9 +62,9 @@ void PtdTrackString::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_trackTriggerEv", m_trackTriggerEv);
 }
 
-bool PtdTrackString::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
-    const bool tracked = PtdTrackerBase::OnReceiveEvent(ev, scope);
-    if (!GetIsActive() || FirstMatch(m_trackTriggerEv, ev, scope) == nullptr) {
+bool PtdTrackString::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    const bool tracked = PtdTrackerBase::OnActiveEvent(ev, scope);
+    if (FirstMatch(m_trackTriggerEv, ev, scope) == nullptr) {
         return tracked;
     }
     Track();

@@ -15,9 +15,9 @@ class PtdPersister;
 class PtdTrackerBase : public PtdComponentActive {
 public:
     void VisitFields(platform::FieldVisitor& v) override;
-    void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
+    void InitActive(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     void OnStartGame() override;
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
 protected:
     virtual void Track() = 0;
@@ -48,7 +48,7 @@ public:
     std::string_view TypeName() const override { return "PtdTrackString"; }
     void VisitFields(platform::FieldVisitor& v) override;
     // An event that matches a track filter and a trigger tracks twice.
-    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    bool OnActiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
 protected:
     void Track() override;
