@@ -35,6 +35,7 @@ bool JsonDataSerializer::Exists(const std::filesystem::path& path) const {
 }
 
 platform::Result<void> JsonDataSerializer::Delete(const std::filesystem::path& path) {
+    m_onDisk.erase(FullPath(path));
     return m_files.Delete(path);
 }
 
@@ -50,7 +51,19 @@ platform::Result<void> JsonDataSerializer::SaveRecord(platform::FieldVisitor::Re
                     text.ErrorMessage());
         return platform::Error{text.ErrorMessage()};
     }
-    return m_files.WriteAllText(path, text.Value()); // the files service tells a failed write
+    const std::filesystem::path full = FullPath(path);
+    const auto known = m_onDisk.find(full);
+    // Each write is synced, which costs milliseconds; the check that nothing removed the file is a stat.
+    if (known != m_onDisk.end() && known->second == text.Value() && m_files.Exists(path)) {
+        return {};
+    }
+    platform::Result<void> written = m_files.WriteAllText(path, text.Value()); // it tells a failed write
+    if (written) {
+        m_onDisk.insert_or_assign(full, std::move(text.Value()));
+    } else {
+        m_onDisk.erase(full);
+    }
+    return written;
 }
 
 bool JsonDataSerializer::LoadRecord(platform::FieldVisitor::RecordRef& record,
@@ -72,6 +85,7 @@ bool JsonDataSerializer::LoadRecord(platform::FieldVisitor::RecordRef& record,
         MoveAside(path, read.ErrorMessage());
         return false;
     }
+    m_onDisk.insert_or_assign(FullPath(path), std::move(text.Value()));
     return true;
 }
 

@@ -50,6 +50,33 @@ protected:
     platform::Image& SlotImage(std::string_view slot) {
         return *rig.Find(std::string(slot) + "/Thumb").GetComponent<platform::Image>();
     }
+    static platform::Texture Filled(int width, int height, platform::Color color) {
+        platform::Texture texture(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                texture.SetPixel(x, y, color);
+            }
+        }
+        return texture;
+    }
+    ColoringSaveTexture Saver() {
+        return ColoringSaveTexture(rig.Runtime().GetFiles(), rig.Runtime().GetLog(),
+                                   Progress().GetUnsavedPictures());
+    }
+    // Picture 0 of set 0 saved all red, with its thumbnail.
+    void SaveRedPicture() {
+        const platform::Texture& lineArt = *Progress().GetGameLevelSprite("0")->texture;
+        ASSERT_TRUE(
+            Saver().SaveTextureToFile(Filled(lineArt.GetWidth(), lineArt.GetHeight(), kRed), "0", "0").Ok());
+    }
+    // The first slot shows a red thumbnail, and a red one is what was written.
+    void ExpectTheRedThumbnailShownAndWritten() {
+        EXPECT_EQ(SlotImage("Page1/Slot1").GetSprite()->texture->GetPixel(100, 100), kRed);
+        auto written = Saver().LoadSavedTexture("0", "0", ColoringSaveTexture::kThumbnailPrefix, {210, 210});
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->GetPixel(100, 100), kRed);
+    }
+    static constexpr platform::Color kRed{1, 0, 0, 1};
 
     MenuRig rig;
 };
@@ -149,49 +176,20 @@ TEST_F(LevelSelectTest, AThumbnailThatNoLongerDecodesGivesWayToTheCatalogue) {
 }
 
 TEST_F(LevelSelectTest, ADamagedThumbnailIsRebuiltFromTheSavedPicture) {
-    const platform::Texture& lineArt = *Progress().GetGameLevelSprite("0")->texture;
-    platform::Texture red(lineArt.GetWidth(), lineArt.GetHeight());
-    for (int y = 0; y < red.GetHeight(); ++y) {
-        for (int x = 0; x < red.GetWidth(); ++x) {
-            red.SetPixel(x, y, {1, 0, 0, 1});
-        }
-    }
-    ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog(),
-                              Progress().GetUnsavedPictures());
-    ASSERT_TRUE(saver.SaveTextureToFile(red, "0", "0").Ok());
+    ASSERT_NO_FATAL_FAILURE(SaveRedPicture());
     ASSERT_TRUE(rig.Runtime().GetFiles().WriteAllText(rig.DataDir() / "thumb0_0.png", "not a picture"));
     Open(24, 0);
-
-    EXPECT_EQ(SlotImage("Page1/Slot1").GetSprite()->texture->GetPixel(100, 100),
-              (platform::Color{1, 0, 0, 1}));
-    auto written = saver.LoadSavedTexture("0", "0", ColoringSaveTexture::kThumbnailPrefix, {210, 210});
-    ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->GetPixel(100, 100), (platform::Color{1, 0, 0, 1}));
+    ExpectTheRedThumbnailShownAndWritten();
 }
 
 // A kill between the picture and its thumbnail leaves the old thumbnail; a thumbnail may also go missing.
 class LevelSelectThumbnailTest : public LevelSelectTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LevelSelectThumbnailTest, AMissingOrOlderThumbnailIsMadeAgainFromThePicture) {
-    const platform::Texture& lineArt = *Progress().GetGameLevelSprite("0")->texture;
-    platform::Texture red(lineArt.GetWidth(), lineArt.GetHeight());
-    for (int y = 0; y < red.GetHeight(); ++y) {
-        for (int x = 0; x < red.GetWidth(); ++x) {
-            red.SetPixel(x, y, {1, 0, 0, 1});
-        }
-    }
-    ColoringSaveTexture saver(rig.Runtime().GetFiles(), rig.Runtime().GetLog(),
-                              Progress().GetUnsavedPictures());
-    ASSERT_TRUE(saver.SaveTextureToFile(red, "0", "0").Ok());
+    ASSERT_NO_FATAL_FAILURE(SaveRedPicture());
     const std::filesystem::path thumbnail = rig.DataDir() / "thumb0_0.png";
     if (GetParam()) {
-        platform::Texture blue(210, 210);
-        for (int y = 0; y < 210; ++y) {
-            for (int x = 0; x < 210; ++x) {
-                blue.SetPixel(x, y, {0, 0, 1, 1});
-            }
-        }
-        ASSERT_TRUE(saver.ResizeAndSave(blue, "0", "0", 210, 210).Ok());
+        ASSERT_TRUE(Saver().ResizeAndSave(Filled(210, 210, {0, 0, 1, 1}), "0", "0", 210, 210).Ok());
         std::filesystem::last_write_time(thumbnail,
                                          std::filesystem::last_write_time(rig.DataDir() / "texture0_0.png") -
                                              std::chrono::minutes(1));
@@ -199,12 +197,7 @@ TEST_P(LevelSelectThumbnailTest, AMissingOrOlderThumbnailIsMadeAgainFromThePictu
         std::filesystem::remove(thumbnail);
     }
     Open(24, 0);
-
-    EXPECT_EQ(SlotImage("Page1/Slot1").GetSprite()->texture->GetPixel(100, 100),
-              (platform::Color{1, 0, 0, 1}));
-    auto written = saver.LoadSavedTexture("0", "0", ColoringSaveTexture::kThumbnailPrefix, {210, 210});
-    ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->GetPixel(100, 100), (platform::Color{1, 0, 0, 1}));
+    ExpectTheRedThumbnailShownAndWritten();
     EXPECT_FALSE(rig.Runtime().GetLog().HasErrors());
 }
 

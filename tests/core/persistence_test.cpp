@@ -293,5 +293,91 @@ TEST(JsonDataSerializerTest, AFileThatCannotBeReadStaysAsItWasAndIsNeverWrittenO
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
 }
 
+// Counts the files written, each renamed into place once after its syncs (milliseconds on real storage).
+class CountedWrites final : public platform::FileSystemCalls {
+public:
+    int Rename(const char* from, const char* to) override {
+        ++writes;
+        return FileSystemCalls::Rename(from, to);
+    }
+    int writes = 0;
+};
+
+struct UnchangedSaveCase {
+    const char* name;
+    // What happens between the record reaching the file and the next save of the same record.
+    void (*between)(JsonDataSerializer& serializer, testsupport::TempDir& dir);
+    int writes;
+};
+
+class UnchangedSaveTest : public ::testing::TestWithParam<UnchangedSaveCase> {};
+
+TEST_P(UnchangedSaveTest, WritesOnlyWhatTheFileDoesNotHold) {
+    testsupport::TempDir dir;
+    CountedWrites calls;
+    platform::Files files(dir.Path(), calls);
+    platform::Log log;
+    Progress record;
+    record.m_level = 9;
+    {
+        JsonDataSerializer earlierRun(files, log);
+        ASSERT_TRUE(earlierRun.Save(record, "kept.txt"));
+    }
+    JsonDataSerializer serializer(files, log);
+    ASSERT_EQ(serializer.Load<Progress>("kept.txt"), record);
+    GetParam().between(serializer, dir);
+    calls.writes = 0;
+
+    ASSERT_TRUE(serializer.Save(record, "kept.txt"));
+    EXPECT_EQ(calls.writes, GetParam().writes);
+    EXPECT_EQ(serializer.Load<Progress>("kept.txt"), record);
+    EXPECT_FALSE(log.HasErrors());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, UnchangedSaveTest,
+    ::testing::Values(UnchangedSaveCase{"AsRead", [](JsonDataSerializer&, testsupport::TempDir&) {}, 0},
+                      UnchangedSaveCase{"AsLastWritten",
+                                        [](JsonDataSerializer& serializer, testsupport::TempDir&) {
+                                            Progress other;
+                                            ASSERT_TRUE(serializer.Save(other, "kept.txt"));
+                                            Progress again;
+                                            again.m_level = 9;
+                                            ASSERT_TRUE(serializer.Save(again, "kept.txt"));
+                                        },
+                                        0},
+                      UnchangedSaveCase{"DeletedSinceRead",
+                                        [](JsonDataSerializer& serializer, testsupport::TempDir&) {
+                                            ASSERT_TRUE(serializer.Delete("kept.txt"));
+                                        },
+                                        1},
+                      UnchangedSaveCase{"RemovedBehindItsBack",
+                                        [](JsonDataSerializer&, testsupport::TempDir& dir) {
+                                            std::filesystem::remove(dir.Path() / "kept.txt");
+                                        },
+                                        1},
+                      UnchangedSaveCase{"ReadWithMembersNotDeclared",
+                                        [](JsonDataSerializer& serializer, testsupport::TempDir& dir) {
+                                            dir.Write("kept.txt", R"({"m_level":9,"m_future":1})");
+                                            ASSERT_TRUE(serializer.Load<Progress>("kept.txt").has_value());
+                                        },
+                                        1}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(JsonDataSerializerTest, AChangedRecordIsWrittenAfterAnUnchangedSave) {
+    testsupport::TempDir dir;
+    CountedWrites calls;
+    platform::Files files(dir.Path(), calls);
+    platform::Log log;
+    JsonDataSerializer serializer(files, log);
+    Progress record;
+    ASSERT_TRUE(serializer.Save(record, "kept.txt"));
+    ASSERT_TRUE(serializer.Save(record, "kept.txt"));
+    record.m_done = {1};
+    ASSERT_TRUE(serializer.Save(record, "kept.txt"));
+    EXPECT_EQ(calls.writes, 2);
+    EXPECT_EQ(files.ReadAllText("kept.txt").Value(), platform::ToJson(record).Value());
+}
+
 } // namespace
 } // namespace Vantor::Serialization

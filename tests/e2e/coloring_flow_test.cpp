@@ -104,12 +104,27 @@ TEST_F(FlowTest, ToStickerSavesSetsTheFlagAndOpensTheStickerScene) {
     GameRun run(assets, m_data.Path());
     bool flagSeen = false;
     run.Get().CreateNode("Watcher").AddComponent<StickerFlagWatcher>(flagSeen);
+    run.Tap(run.PointOf(kPicture, 0.5f, 0.4f));
     run.TapNode("Canvas/Main/TopBar/ToSticker");
     EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "Sticker");
     EXPECT_TRUE(flagSeen);
     EXPECT_TRUE(Saved("texture0_0.png"));
     EXPECT_TRUE(Saved("thumb0_0.png"));
     EXPECT_EQ(Count(run.Get().GetAdMediation().GetRequests(), "show interstitial"), 1);
+}
+
+// Writing a picture costs a frame's time or more; one the child left as it was is on disk or is the line art.
+TEST_F(FlowTest, LeavingAPictureThatWasNotChangedWritesNoPicture) {
+    for (const char* button : {"Canvas/Main/TopBar/Home", "Canvas/Main/TopBar/ToSticker"}) {
+        SCOPED_TRACE(button);
+        testsupport::TempDir data;
+        GameAssets assets;
+        GameRun run(assets, data.Path());
+        run.TapNode(button);
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "texture0_0.png"));
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "thumb0_0.png"));
+        EXPECT_TRUE(std::filesystem::exists(data.Path() / "coloring.txt"));
+    }
 }
 
 TEST_F(FlowTest, OnceToStickerHasActedEveryButtonIsDead) {

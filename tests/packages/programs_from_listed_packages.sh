@@ -2,20 +2,14 @@
 # Fails when a program that the tests, the build or the project's scripts start comes from a Debian package
 # that packages.txt does not name: it would pass here, where someone installed it by hand, and fail on every
 # new machine. A program counts when it is on PATH and stands first in a shell command of a script, of a
-# string in the test sources, of a CMake COMMAND or find_program, or is exec'd by name. Its package may be
-# listed, be a direct dependency of a listed one, or be one that every Debian system has (essential or
-# required).
+# string in the test sources, of a CMake COMMAND or find_program, or is exec'd by name. The package that
+# owns it must be listed itself (a dependency of a listed one may change between releases) or be one that
+# every Debian system has (essential or required).
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
 cd "$root"
 
 listed=$(grep -v -e '^#' -e '^$' packages.txt)
-allowed=$(
-  echo "$listed"
-  for pkg in $listed; do
-    dpkg-query -W -f='${Depends}\n' "$pkg" 2>/dev/null | tr ',|' '\n\n' | sed -e 's/(.*)//' -e 's/:any//' -e 's/ //g'
-  done
-)
 
 # Words that may stand before a command; joined here so that this file's own text names no program.
 prefixes="then do else elif if while until exec time ! command"
@@ -23,9 +17,9 @@ prefixes=${prefixes// /|}
 
 # The words that stand first in each shell command of the text on stdin.
 command_words() {
-  sed -e 's/\$(/\n/g' -e 's/`/\n/g' -e 's/&&/\n/g' -e 's/||/\n/g' | tr ';|&(){}' '\n\n\n\n\n\n\n' |
-    sed -E -e 's/^[[:space:]]*//' -e "s/^(($prefixes)[[:space:]]+)+//" \
-      -e 's/^([A-Za-z_][A-Za-z0-9_]*=[^[:space:]]*[[:space:]]+)+//' |
+  sed -e 's/\${[^}]*}//g' -e 's/\$(/\n/g' -e 's/`/\n/g' -e 's/&&/\n/g' -e 's/||/\n/g' | tr ';|&(){}' '\n\n\n\n\n\n\n' |
+    sed -E -e 's/^[[:space:]]*//' -e 's/^for [A-Za-z_][A-Za-z0-9_]* in .*//' -e "s/^(($prefixes)[[:space:]]+)+//" \
+      -e 's/^([A-Za-z_][A-Za-z0-9_]*=[^[:space:]]*([[:space:]]+|$))+//' |
     grep -oE '^[A-Za-z][A-Za-z0-9._+-]*' || true
 }
 
@@ -64,7 +58,7 @@ for program in $(programs | sort -u); do
     failed=1
     continue
   fi
-  grep -qxF "$owner" <<<"$allowed" && continue
+  grep -qxF "$owner" <<<"$listed" && continue
   [[ $(dpkg-query -W -f='${Essential} ${Priority}' "$owner") =~ ^yes|required ]] && continue
   echo "$program ($path) comes from $owner, which packages.txt does not list" >&2
   failed=1

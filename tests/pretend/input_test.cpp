@@ -4,6 +4,7 @@
 #include "platform/ui/image.hpp"
 #include "play_input.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
+#include "pretend/core/scene/ptd_game_controller.hpp"
 #include "pretend_rig.hpp"
 #include "util/image_extensions.hpp"
 
@@ -46,21 +47,35 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"FootPump", {36, 36}, 1},        // 0.6 s twice adds up to one puff
                       PressCase{"FootPump", {36, 36, 300}, 1})); // and never another
 
+std::string BalloonSize(PretendRig& rig) {
+    return ImageExtensions::SpriteName(*rig.Node("Canvas/Main/Balloon").GetComponent<platform::Image>());
+}
+
 TEST(Balloon, GrowsWithEachPuffAndStartsSmallAgainWhenItPops) {
     PretendRig rig;
     rig.Load("Input");
-    const auto size = [&] {
-        return ImageExtensions::SpriteName(*rig.Node("Canvas/Main/Balloon").GetComponent<platform::Image>());
-    };
-    Strings sizes{size()};
+    Strings sizes{BalloonSize(rig)};
     for (int puff = 0; puff < 6; ++puff) {
         Send(rig, "Canvas/Main/Pump", "pump_puff");
-        sizes.push_back(size());
+        sizes.push_back(BalloonSize(rig));
     }
     EXPECT_EQ(sizes, (Strings{"b1", "b2", "b3", "b4", "b4", "b1", "b2"}));
     EXPECT_EQ(Count(Got("Party"), "party_go_balloon"), 1);
     Send(rig, "Canvas/Main/FootPump", "pump_puff");
-    EXPECT_EQ(size(), "b2") << "the balloon listens to its own pump only";
+    EXPECT_EQ(BalloonSize(rig), "b2") << "the balloon listens to its own pump only";
+}
+
+// The balloon's place in its list of sizes is saved: after a reload the next puff grows it on from there.
+TEST(Balloon, KeepsItsSizeAcrossAReloadAndGrowsOnFromIt) {
+    PretendRig rig;
+    rig.Load("Input");
+    Send(rig, "Canvas/Main/Pump", "pump_puff");
+    Send(rig, "Canvas/Main/Pump", "pump_puff");
+    rig.Controller().Save();
+    rig.Load("Input");
+    EXPECT_EQ(BalloonSize(rig), "b3");
+    Send(rig, "Canvas/Main/Pump", "pump_puff");
+    EXPECT_EQ(BalloonSize(rig), "b4") << "the list goes on from the saved place, not from the first size";
 }
 
 float TrayX(PretendRig& rig) {

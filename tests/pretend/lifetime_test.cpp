@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace Vantor::Pretend::Testing {
 namespace {
@@ -139,12 +140,51 @@ INSTANTIATE_TEST_SUITE_P(
         DestroyCase{"HatWhileItFalls", "Layer/Hat", Moment::WhileTheHatFalls, "", kInTheLayer}),
     [](const ::testing::TestParamInfo<DestroyCase>& param) { return param.param.name; });
 
-// The crayon draws on the chalkboard while it is dragged: the board, then the crayon, go mid-stroke.
-TEST(LifetimeDrawing, ACanvasAndAPenDestroyedMidStrokeAreForgotten) {
+struct DrawingCase {
+    const char* name;
+    Moment moment;
+};
+
+constexpr const char* kBoard = "Canvas/Main/Chalkboard/Surface";
+constexpr const char* kCrayon = "Canvas/Main/CrayonRed";
+
+// The crayon draws on the chalkboard while it is dragged: the board, then the crayon, go mid-stroke,
+// destroyed between frames or by a probe on each as it hears its own event.
+class LifetimeDrawing : public ::testing::TestWithParam<DrawingCase> {
+protected:
+    LifetimeDrawing() {
+        const auto loaded = rig.Runtime().LoadScene("Vanish");
+        EXPECT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+        if (GetParam().moment == Moment::InsideItsEvent) {
+            for (const char* path : {kBoard, kCrayon}) {
+                platform::Node& doomed = rig.Node(path);
+                auto& destroyer = doomed.AddComponent<EventProbe>();
+                destroyer.m_label = doomed.GetName();
+                destroyer.m_listenEvs = {Hears("ev_vanish_" + doomed.GetName())};
+                destroyer.m_destroys = &doomed;
+            }
+        }
+        rig.Step();
+    }
+    void Destroy(const char* path) {
+        platform::Node& doomed = rig.Node(path);
+        if (GetParam().moment == Moment::BetweenFrames) {
+            doomed.Destroy();
+            return;
+        }
+        rig.Controller().BroadcastEvent(rig.Object("Canvas/Main/Stats"),
+                                        BaseSenderEv("ev_vanish_" + doomed.GetName()));
+        EXPECT_EQ(std::count(ProbeJournal().begin(), ProbeJournal().end(),
+                             doomed.GetName() + " got ev_vanish_" + doomed.GetName() + " Global"),
+                  1);
+    }
+
     PretendRig rig;
-    rig.Load("Vanish");
-    PtdObject& crayon = rig.Object("Canvas/Main/CrayonRed");
-    const platform::Vector2 board = testsupport::ScreenCentre(rig.Node("Canvas/Main/Chalkboard/Surface"));
+};
+
+TEST_P(LifetimeDrawing, ACanvasAndAPenDestroyedMidStrokeAreForgotten) {
+    PtdObject& crayon = rig.Object(kCrayon);
+    const platform::Vector2 board = testsupport::ScreenCentre(rig.Node(kBoard));
     const platform::Vector2 small = testsupport::ScreenCentre(rig.Node("Canvas/Main/SmallBoard/Surface"));
     const platform::Vector2 tipOffset =
         crayon.GetRootTransform().GetPosition() -
@@ -158,19 +198,37 @@ TEST(LifetimeDrawing, ACanvasAndAPenDestroyedMidStrokeAreForgotten) {
     };
     rig.Controller().BeginComponentInteraction(crayon);
     strokeOver(board);
-    rig.Node("Canvas/Main/Chalkboard/Surface").Destroy();
+    Destroy(kBoard);
     strokeOver(board);
+    EXPECT_EQ(rig.Runtime().GetActiveScene()->Find(kBoard), nullptr);
     strokeOver(small);
-    const auto& dots = rig.Node("Canvas/Main/SmallBoard/Surface").GetComponent<PtdCanvas>()->GetRenderers();
-    EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [](const platform::Image* dot) {
-        return dot->GetNode().IsActiveSelf();
-    })) << "the other board still takes dots";
-    crayon.GetNode().Destroy();
-    rig.Step(5);
+    const auto smallDots = [this] {
+        std::vector<platform::Vector2> shown;
+        for (const platform::Image* dot :
+             rig.Node("Canvas/Main/SmallBoard/Surface").GetComponent<PtdCanvas>()->GetRenderers()) {
+            if (dot->GetNode().IsActiveSelf()) {
+                shown.push_back(dot->GetRectTransform().GetPosition());
+            }
+        }
+        return shown;
+    };
+    const std::vector<platform::Vector2> before = smallDots();
+    EXPECT_FALSE(before.empty()) << "the other board still takes dots";
+    Destroy(kCrayon);
+    crayon.GetRootTransform().SetPosition(small + tipOffset + platform::Vector2{-30.0f, 10.0f});
+    rig.Step();
+    EXPECT_EQ(smallDots(), before) << "a pen on its way out draws no more";
+    rig.Step(4);
+    EXPECT_EQ(rig.Runtime().GetActiveScene()->Find(kCrayon), nullptr);
     rig.Controller().Save();
     rig.Step(5);
     EXPECT_EQ(rig.CountErrors(""), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachMoment, LifetimeDrawing,
+                         ::testing::Values(DrawingCase{"BetweenFrames", Moment::BetweenFrames},
+                                           DrawingCase{"InsideItsEvent", Moment::InsideItsEvent}),
+                         [](const ::testing::TestParamInfo<DrawingCase>& param) { return param.param.name; });
 
 // The bin is swallowing the ball when the ball goes: the bin lets go of it and swallows the next one.
 TEST(LifetimeSwallow, AnObjectDestroyedWhileItIsSwallowedIsForgottenByTheBin) {

@@ -41,6 +41,18 @@ int NamedStamps(PretendRig& rig) {
     return count;
 }
 
+// The stamps the child sees: the template and its copies that are shown.
+int ShownStamps(PretendRig& rig) {
+    const platform::Node& sky = rig.Node("Canvas/Main/Sky");
+    int count = 0;
+    for (std::size_t i = 0; i < sky.GetChildCount(); ++i) {
+        const platform::Node& child = sky.GetChild(i);
+        const bool stamp = child.GetName() == "renderer" || child.GetName() == "StarStamp";
+        count += stamp && child.IsActiveSelf() ? 1 : 0;
+    }
+    return count;
+}
+
 std::string WeatherSprite(PretendRig& rig) {
     return ImageExtensions::SpriteName(*rig.Node("Canvas/Main/Sky/Weather").GetComponent<platform::Image>());
 }
@@ -52,6 +64,7 @@ TEST(Renderer, StampsWhereTappedClearsOnAWeatherChangeAndReusesItsStamps) {
         Tap(rig.Runtime(), SkyPoint(rig, i));
     }
     EXPECT_EQ(Renderer(rig).GetShownCount(), 5u);
+    EXPECT_EQ(ShownStamps(rig), 5);
     EXPECT_EQ(NamedStamps(rig), 4) << "the template is the first stamp";
     EXPECT_EQ(Got("Party"), Strings(5, "star_stamped"));
     const platform::Vector2 last = rig.Node("Canvas/Main/Sky")
@@ -63,10 +76,13 @@ TEST(Renderer, StampsWhereTappedClearsOnAWeatherChangeAndReusesItsStamps) {
 
     Send(rig, "Canvas/Main/Sky/Weather", "sky_2");
     EXPECT_EQ(Renderer(rig).GetShownCount(), 0u);
+    EXPECT_EQ(ShownStamps(rig), 0) << "the clear sky hides the stamps themselves";
     for (int i = 0; i < 5; ++i) {
         Tap(rig.Runtime(), SkyPoint(rig, i));
     }
     EXPECT_EQ(Renderer(rig).GetStampCount(), 5u) << "hidden stamps are used again";
+    EXPECT_EQ(NamedStamps(rig), 4) << "and no new one is made";
+    EXPECT_EQ(ShownStamps(rig), 5);
 }
 
 TEST(Renderer, ALongPlayStaysAtTheCapByMovingTheOldestStamp) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Vantor::Pretend::Testing {
 namespace {
@@ -85,6 +86,34 @@ TEST_F(StickerPlay, ATapOnTheMeadowDropsTheChosenStampAtTheTappedPoint) {
     const platform::Vector2 centre = ScreenPoint(*copies[0]);
     EXPECT_NEAR(centre.x, at.x, 1.0f);
     EXPECT_NEAR(centre.y, at.y, 1.0f);
+
+    // Each copy is named after the template with its own number, the template itself being the first, so
+    // no two share a path; the last one made is dropped first.
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap(runtime.Get(), at);
+        runtime.Step(2);
+    }
+    std::vector<std::string> dropped;
+    for (const platform::Node* copy : shownCopies()) {
+        dropped.push_back(copy->GetName());
+    }
+    std::set<std::string> names(dropped.begin(), dropped.end());
+    const platform::Node& box = *scene.Find("Canvas/Main/Drawer/StampPanel/StampBox");
+    for (std::size_t i = 0; i < box.GetChildCount(); ++i) {
+        if (box.GetChild(i).GetName().starts_with("StampTemplate")) {
+            names.insert(box.GetChild(i).GetName());
+        }
+    }
+    const int made = static_cast<int>(names.size());
+    ASSERT_GE(made, 3) << "three copies dropped, each with a name of its own";
+    std::set<std::string> numbered{"StampTemplate"};
+    for (int i = 1; i < made; ++i) {
+        numbered.insert("StampTemplate" + std::to_string(i));
+    }
+    EXPECT_EQ(names, numbered);
+    EXPECT_EQ(dropped, (std::vector<std::string>{"StampTemplate" + std::to_string(made - 1),
+                                                 "StampTemplate" + std::to_string(made - 2),
+                                                 "StampTemplate" + std::to_string(made - 3)}));
 }
 
 TEST_F(StickerPlay, AQuickTapOnThePumpIsASmallPuff) {

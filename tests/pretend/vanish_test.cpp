@@ -20,7 +20,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace Vantor::Pretend::Testing {
 namespace {
@@ -403,12 +405,21 @@ TEST_F(Vanish, TheConeTakesSixScoopsAtMost) {
     for (int i = 0; i < 6; ++i) {
         Send(i % 2 == 0 ? "scoop_pink" : "scoop_choc");
     }
+    const auto flavours = [&cloner] {
+        std::vector<std::string> names;
+        for (const platform::Image* scoop : cloner.GetStacking()) {
+            names.push_back(ImageExtensions::SpriteName(*scoop));
+        }
+        return names;
+    };
     const std::vector<platform::Image*> six(cloner.GetStacking().begin(), cloner.GetStacking().end());
     ASSERT_EQ(six.size(), 6u);
+    const std::vector<std::string> asTheyCame = flavours();
     Send("scoop_mint");
     Send("scoop_mint");
     EXPECT_EQ(std::vector<platform::Image*>(cloner.GetStacking().begin(), cloner.GetStacking().end()), six);
-    EXPECT_EQ(ImageExtensions::SpriteName(*six.back()), "scoop_choc");
+    EXPECT_EQ(flavours(), asTheyCame) << "no scoop takes the refused flavour";
+    EXPECT_EQ(asTheyCame.back(), "scoop_choc");
 }
 
 } // namespace

@@ -65,14 +65,18 @@ void ColoringObject::ShowTexture() {
 }
 
 void ColoringObject::OnSaveTexture() {
-    if (m_texture != nullptr) {
-        (void)m_textureSaver->SaveTextureToFile(*m_texture, m_gameIndex, m_level);
+    // An unchanged picture is on disk already, or is the line art, which the scenes show without a file;
+    // pictures kept in memory by an earlier failed save still take this chance to be written.
+    if (m_texture == nullptr || (!m_changed && m_controller->GetUnsavedPictures().GetPictures().empty())) {
+        return;
     }
+    m_changed = !m_textureSaver->SaveTextureToFile(*m_texture, m_gameIndex, m_level);
 }
 
 void ColoringObject::OnResetTexture() {
     SetOriginalTexture();
     ShowTexture();
+    m_changed = true;
 }
 
 bool ColoringObject::LoadTexture(const std::string& gameIndex, const std::string& level) {
@@ -108,6 +112,7 @@ void ColoringObject::SetOriginalTexture() {
 void ColoringObject::Undo() {
     if (m_texture != nullptr) {
         m_undoController.Undo(m_fillLogic, *m_texture);
+        m_changed = true;
     }
 }
 
@@ -134,6 +139,7 @@ void ColoringObject::OnTap(platform::Vector2 pos) {
         return;
     }
     m_undoController.AddStep(pixel.x, pixel.y, previous, color, style);
+    m_changed = true;
     m_texture->ApplyRows(m_fillLogic.GetChangedRows());
     m_controller->OnPlaySound("fill");
 }

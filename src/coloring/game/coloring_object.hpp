@@ -38,6 +38,7 @@ public:
 
     void InitObject(ColoringLevel& controller, ColoringCanvasMoveController& gestureController,
                     std::shared_ptr<platform::Sprite> levelSprite, std::string gameIndex, std::string level);
+    // Writes the artwork and its thumbnail when the picture changed since it was opened or last written.
     void OnSaveTexture();
     // A fresh copy of the line art; the undo history stays.
     void OnResetTexture();
@@ -68,6 +69,7 @@ private:
     platform::Image* m_image = nullptr;
     std::string m_level;
     std::string m_gameIndex;
+    bool m_changed = false;
 };
 
 } // namespace Mirabeck::Coloring

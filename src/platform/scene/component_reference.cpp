@@ -11,6 +11,14 @@
 namespace platform {
 namespace {
 
+// Text set as code. Appended piece by piece: GCC 12 warns falsely about a literal added before a string.
+std::string AsCode(std::string_view text) {
+    std::string code(1, '`');
+    code += text;
+    code += '`';
+    return code;
+}
+
 // A compiler's type name as written in the code, without namespaces.
 std::string Readable(std::string_view mangled) {
     int status = 0;
@@ -58,11 +66,11 @@ public:
     void VisitEnum(std::string_view name, int& v, std::span<const std::string_view> names) override {
         std::string type = names.empty() ? "enumeration (a number)" : "one of";
         for (std::size_t i = 0; i < names.size(); ++i) {
-            type += std::string(i == 0 ? " " : ", ") + "`" + std::string(names[i]) + "`";
+            type += i == 0 ? " " : ", ";
+            type += AsCode(names[i]);
         }
         const bool named = v >= 0 && static_cast<std::size_t>(v) < names.size();
-        Add(name, type,
-            "`" + (named ? std::string(names[static_cast<std::size_t>(v)]) : std::to_string(v)) + "`");
+        Add(name, type, AsCode(named ? std::string(names[static_cast<std::size_t>(v)]) : std::to_string(v)));
     }
     void VisitRecord(std::string_view name, RecordRef& record) override {
         const std::size_t row = Add(name, Readable(record.TypeLabel()), "");
@@ -105,7 +113,7 @@ private:
         nlohmann::ordered_json holder;
         JsonFieldWriter writer(holder);
         writer.Visit("v", value);
-        Add(name, std::string(type), "`" + holder["v"].dump() + "`");
+        Add(name, std::string(type), AsCode(holder["v"].dump()));
     }
     template <class R>
     void Resource(std::string_view name, std::string_view type, const std::shared_ptr<R>& v) {
@@ -132,7 +140,8 @@ std::string EventLine(std::string_view label, const std::vector<EventField>& eve
     std::string line;
     for (const EventField& e : events) {
         if (e.role == role) {
-            line += (line.empty() ? "" : ", ") + std::string("`") + e.path + "`";
+            line += line.empty() ? "" : ", ";
+            line += AsCode(e.path);
         }
     }
     return line.empty() ? "" : std::string(label) + line + "\n\n";

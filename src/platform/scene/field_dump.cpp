@@ -47,7 +47,9 @@ private:
         if (m_holder == nullptr || !(&target == m_holder || target.IsDescendantOf(*m_holder))) {
             return target.GetPath();
         }
-        return "." + target.GetPath().substr(m_holder->GetPath().size());
+        std::string relative(1, '.');
+        relative += target.GetPath().substr(m_holder->GetPath().size());
+        return relative;
     }
 
     void PutResource(std::string_view name, std::string_view prefix, const void* resource,
@@ -160,7 +162,9 @@ void WriteReadable(const Json& j, std::size_t indent, std::string& out) {
         }
         WriteReadable(*it, indent + 2, out);
     }
-    out += "\n" + std::string(indent, ' ') + (j.is_object() ? "}" : "]");
+    out += '\n';
+    out.append(indent, ' ');
+    out += j.is_object() ? '}' : ']';
 }
 
 std::string Readable(const Json& j) {
