@@ -63,9 +63,9 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
     RunSticker(fs::path(MIRABECK_E2E_DIR) / "sticker_tour.script", dir, "tour");
 
     const testsupport::TreeDump tour = ReadDump(dir.Path() / "tour" / "tree.json");
-    for (const char* path :
-         {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny", "Canvas/Main/Poster/Picture/Stickers/Duck",
-          "Canvas/Main/Drawer/StickerPanel/Tray/Bear", "Canvas/Main/Basket/Apple1"}) {
+    for (const char* path : {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny",
+                             "Canvas/Main/Poster/Picture/Stickers/Duck",
+                             "Canvas/Main/Drawer/StickerPanel/Tray/Bear", "Canvas/Main/Basket/Apple1"}) {
         EXPECT_NE(tour.FindPath(path), nullptr) << path;
     }
     const json saves = ReadJson(dir.Path() / "data" / "ptddata.txt");
@@ -164,17 +164,20 @@ TEST(StickerTray, AStickerLetGoOverTheOpenDrawerComesBackIntoTheTray) {
     EXPECT_NEAR(duck->rect[2], 200.0f, 1.0f) << "at full size";
 }
 
-// A sticker let go high in the sky and one let go past the screen's left edge, the scene paused at once:
-// the next run finds the first where a full fall puts it and the second wholly on the screen.
+// A sticker let go high in the sky and one let go far past the screen's left edge, where it has a long way
+// to slide back, the scene paused at once: the next run finds each where it comes to rest, the first on the
+// floor where a full fall puts it and the second wholly on the screen.
 TEST(StickerSave, WhatIsStillFallingOrOffTheScreenIsSavedAtRestOnTheScreen) {
-    const char* drops = "wait 0.5\ndrag @Tray/Cat 300 300 0.2\ndrag @Tray/Duck -60 800 0.2\n";
+    const char* drops = "wait 0.5\ndrag @Tray/Duck 540 1000 0.2\nwait 1.5\n"
+                        "drag @Tray/Cat 300 300 0.2\ndrag @Layer/Duck -600 1000 0.2\n";
     testsupport::TempDir landed;
     fs::create_directories(landed.Path() / "pictures");
     landed.Write("landed.script", std::string(drops) + "wait 4\ndump tree\n");
     RunSticker(landed.Path() / "landed.script", landed, "shots");
     const testsupport::TreeDump settled = ReadDump(landed.Path() / "shots" / "tree.json");
     const testsupport::DumpedNode* rest = settled.FindName("Cat");
-    ASSERT_NE(rest, nullptr);
+    const testsupport::DumpedNode* duckRest = settled.FindName("Duck");
+    ASSERT_TRUE(rest != nullptr && duckRest != nullptr);
 
     testsupport::TempDir dir;
     fs::create_directories(dir.Path() / "pictures");
@@ -186,7 +189,9 @@ TEST(StickerSave, WhatIsStillFallingOrOffTheScreenIsSavedAtRestOnTheScreen) {
     const testsupport::DumpedNode* cat = dump.FindName("Cat");
     const testsupport::DumpedNode* duck = dump.FindName("Duck");
     ASSERT_TRUE(cat != nullptr && duck != nullptr);
+    EXPECT_NEAR(cat->rect[0], rest->rect[0], 2.0f);
     EXPECT_NEAR(cat->rect[1], rest->rect[1], 2.0f) << "the Cat rests on the floor, not in the sky";
+    EXPECT_NEAR(duck->rect[1], duckRest->rect[1], 2.0f);
     EXPECT_GE(duck->rect[0], 0.0f);
     EXPECT_LE(duck->rect[0] + duck->rect[2], 1080.0f);
 }
