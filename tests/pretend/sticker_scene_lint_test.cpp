@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -190,6 +191,22 @@ TEST_F(StickerRun, EveryTargetIsAFingerWideAndTall) {
     for (const auto& [node, box] : targets) {
         EXPECT_GE(box.width + 0.5f, kMinTarget) << node->GetPath();
         EXPECT_GE(box.height + 0.5f, kMinTarget) << node->GetPath();
+    }
+}
+
+// Overlapping targets give the one drawn on top, so things a child picks one of (the crayons) lie apart.
+TEST_F(StickerRun, TheCrayonsAreApartAsTargets) {
+    std::map<const platform::Node*, platform::Rect> targets;
+    CollectTargets(*runtime->GetActiveScene()->Find("Canvas/Main/CrayonCup"), targets);
+    ASSERT_EQ(targets.size(), 4u);
+    for (auto a = targets.begin(); a != targets.end(); ++a) {
+        for (auto b = std::next(a); b != targets.end(); ++b) {
+            const platform::Rect& r = a->second;
+            const platform::Rect& o = b->second;
+            const bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y ||
+                               o.y + o.height <= r.y;
+            EXPECT_TRUE(apart) << a->first->GetName() << " overlaps " << b->first->GetName();
+        }
     }
 }
 

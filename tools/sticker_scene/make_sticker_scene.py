@@ -201,15 +201,20 @@ CRAYONS = [("Red", [0.93, 0.2, 0.2, 1]), ("Blue", [0.2, 0.45, 0.95, 1]), ("Yello
            ("Green", [0.25, 0.75, 0.3, 1])]
 
 
+# The crayons' cup is a rack beside the board: they stand one above the other on its little shelves, a
+# finger's target apart, so a finger gets the crayon it touches.
+RACK_SLOT = TARGET
+CRAYON_SIZE = (48, 120)
+
+
 def crayon(i, colour_name, colour):
     path = f"CrayonCup/Crayon{colour_name}"
-    # Overlapping touch areas: the crayon drawn on top takes the touch.
-    return node(f"Crayon{colour_name}", rect((-60 + 40 * i, 80), (72, 180)),
+    return node(f"Crayon{colour_name}", rect((0, 195 - RACK_SLOT * i), CRAYON_SIZE),
                 [obj(), image("sticker/props/crayon", touches=True, color=colour),
                  {"type": "PtdDragDrop", "m_dropTarget": ref("Chalkboard/Surface"), "m_snapBackDuration": 0.25,
                   "m_snapBackOnSuccess": True, "m_beginDragSfx": sfx("scribble")},
                  {"type": "PtdDrawer", "m_drawArea": ref(f"{path}/Tip"), "m_color": colour}],
-                [node("Tip", rect((0, 80), (16, 16))), touch_area(TARGET, 180)])
+                [node("Tip", rect((0, CRAYON_SIZE[1] / 2 - 10), (16, 16))), touch_area(TARGET, RACK_SLOT)])
 
 
 def scoop_button(i, flavour):
@@ -307,10 +312,10 @@ def main_children():
             node("Stickers", rect((0, 0), (340, 255)), [side_by_side(spacing=40)])]),
         node("Frame", rect((0, 0), (400, 320)), [image("sticker/props/poster_frame")]),
     ]))
-    kids.append(node("Shelf", rect((250, 60), (420, 70)), [obj(), image("sticker/props/shelf"),
+    kids.append(node("Shelf", rect((236, 60), (360, 70)), [obj(), image("sticker/props/shelf"),
                                                             area_collider([("spot_shelf", "Shelf/Row")])], [
-        node("Row", rect((0, 35), (420, 10)), [side_by_side()])]))
-    kids.append(node("Chalkboard", rect((270, -140), (440, 320), scale=[0.8, 0.8]), [obj(True), image("sticker/props/chalkboard")], [
+        node("Row", rect((0, 35), (360, 10)), [side_by_side()])]))
+    kids.append(node("Chalkboard", rect((240, -140), (440, 320), scale=[0.8, 0.8]), [obj(True), image("sticker/props/chalkboard")], [
         node("Surface", rect((0, 0), (376, 236)), [
             {"type": "PtdCanvas", "m_canvasArea": ref("Chalkboard/Surface"), "m_reference": ref("Chalkboard/Surface/Dot"),
              "m_size": [16, 16], "m_maxCapacity": 600, "m_isRecycleable": True}],
@@ -393,7 +398,7 @@ def floor_props():
     props[0]["components"].append({"type": "PtdGroundable", "m_groundArea": ref("Floor/Ground")})
     props.append(node("Meadow", rect((0, FLOOR_Y - 90), (1080, 180)), [
         obj(), image(touches=True, color=[1, 1, 1, 0]), {"type": "PtdTapCloneable"}]))
-    props.append(node("CrayonCup", rect((-10, FLOOR_Y + 82), (180, 164)), [image("sticker/props/crayon_cup")],
+    props.append(node("CrayonCup", rect((472, 55), (100, 540)), [image("sticker/props/crayon_rack")],
                       [crayon(i, n, c) for i, (n, c) in enumerate(CRAYONS)]))
     props.append(node("Basket", rect((-425, FLOOR_Y + 78), (220, 156)), [
         obj(True), image("sticker/props/basket"), area_collider([("spot_basket", "Basket")]),
@@ -445,7 +450,7 @@ def floor_props():
              [node("Flower", rect(size=(80, 80)), [image("sticker/flowers/flower_1")], active=False)])]))
     props.append(node("Spade", rect((-10, FLOOR_Y - 60), (140, 140)), [
         obj(), image("sticker/ui/spade", touches=True), tappable(["spade_dig"], "Spade", [("whoosh",)])]))
-    props.append(node("Pump", rect((-20, -20), (140, 240)), [
+    props.append(node("Pump", rect((-30, FLOOR_Y + 120), (140, 240)), [
         obj(), image("sticker/props/pump", touches=True),
         {"type": "PtdPressable", "m_duration": 0.6, "m_hasExceedEv": True, "m_exceedDurationEv": send("pump_puff", "Pump")},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "pump_puff"), m_sfxs=[sfx("puff")])]},
@@ -454,7 +459,7 @@ def floor_props():
         tween("TweenScale", "tw_squash", "m_scaleData", [{"m_scale": [1.08, 0.9], "m_tween": timed(0.08)},
                                                          {"m_scale": [1, 1], "m_tween": timed(0.12)}]),
         {"type": "PtdVisual", "m_visualEvs": [dict(recv("Internal", "pump_tap"), m_data=[{"m_tweenId": "tw_squash"}])]}]))
-    props.append(node("Balloon", rect((-20, 225), (200, 250)), [
+    props.append(node("Balloon", rect((-30, FLOOR_Y + 365), (200, 250)), [
         obj(), image("sticker/balloon/b1"),
         {"type": "PtdArrayable", "m_target": ref("Balloon"),
          "m_selectKeyEvs": [{"m_selectEvs": [dict(recv("Global", "pump_puff"), m_delta=1),
