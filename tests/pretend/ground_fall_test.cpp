@@ -197,6 +197,19 @@ TEST_F(GroundEdges, AStickerLyingPartlyOffTheSideSlidesBackBeforeItRests) {
     EXPECT_GT(right, 540.0f - 350.0f / 60.0f) << "it stops as soon as it is back";
 }
 
+// Let go past the screen's side, where the floor ends, a sticker lands on the floor it slides back over,
+// not at the canvas bottom below it.
+TEST_F(GroundEdges, AStickerLetGoPastTheSideLandsOnTheFloorAndSlidesBack) {
+    const platform::Vector2 from = Centre("Layer/Owl");
+    Drag(from, {-300.0f, from.y + 500.0f});
+    Step(400);
+    ASSERT_EQ(ParentPath("Layer/Owl"), "Layer");
+    const platform::Vector2 at = Pos("Layer/Owl");
+    EXPECT_GE(at.x - 60.0f, -540.0f) << "wholly on the screen";
+    EXPECT_LE(at.y - 60.0f, -380.0f) << "its feet reach the floor";
+    EXPECT_GT(at.y - 60.0f, -380.0f - 60.0f) << "on the floor, not below it";
+}
+
 // The Duck starts every visit in a tray below the screen's bottom edge, as the scene's stickers do, while
 // its saved place is one in the layer group. The parameter: frames between its release and the pause.
 class SavedFall : public DropScene, public ::testing::WithParamInterface<int> {
