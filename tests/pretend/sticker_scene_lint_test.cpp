@@ -194,6 +194,24 @@ TEST_F(StickerRun, EveryTargetIsAFingerWideAndTall) {
     }
 }
 
+// A stamp cut at the panel's edge cannot be told from the others, so every one shows whole.
+TEST_F(StickerRun, EveryStampOfTheDrawerShowsWhole) {
+    const platform::Node& strip =
+        *runtime->GetActiveScene()->Find("Canvas/Main/Drawer/StampPanel/StampStrip");
+    int shown = 0;
+    for (std::size_t i = 0; i < strip.GetChildCount(); ++i) {
+        const platform::Node& item = strip.GetChild(i);
+        if (!item.IsActiveSelf() || !item.GetName().starts_with("StampItem")) {
+            continue;
+        }
+        ++shown;
+        const platform::Rect r = item.GetRectTransform().GetWorldBounds();
+        EXPECT_GE(r.x, 0.0f) << item.GetName();
+        EXPECT_LE(r.x + r.width, runtime->GetScreenSize().x) << item.GetName();
+    }
+    EXPECT_EQ(shown, 8);
+}
+
 // Overlapping targets give the one drawn on top, so things a child picks one of (the crayons) lie apart.
 TEST_F(StickerRun, TheCrayonsAreApartAsTargets) {
     std::map<const platform::Node*, platform::Rect> targets;

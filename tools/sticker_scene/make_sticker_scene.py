@@ -494,11 +494,12 @@ def drawer():
               {"type": "PtdScrollable", "m_limit": [-TRAY_END, TRAY_END]}],
              [sticker(n, i) for i, n in enumerate(STICKERS)])])
     stamp_panel = ([panel_switch("StampPanel", "tab_stamps")], [
-        node("StampStrip", rect((-80, 40), (900, 140)), [
+        # As wide as the panel, which holds every stamp with a margin at each end: none is cut at an edge.
+        node("StampStrip", rect((0, 40), (1080, 140)), [
             obj(), image(touches=True, color=[1, 1, 1, 0]),
             {"type": "PtdSelection", "m_reference": ref("Drawer/StampPanel/StampStrip/StampItem"),
              "m_spriteFolder": "sticker/stamps", "m_maxSize": TARGET, "m_hasSelectedEv": True,
-             "m_senderId": "StampStrip", "m_limit": [-360, 0]},
+             "m_senderId": "StampStrip"},
             {"type": "PtdAllignable", "m_spacing": 12, "m_duration": 0}],
             # Anchored to the strip's bottom edge: the row puts each item's centre half its height above it.
             [node("StampItem", rect(size=(TARGET, TARGET), anchorMin=[0.5, 0], anchorMax=[0.5, 0]),
