@@ -6,6 +6,7 @@
 #include "testing/test_runtime.hpp"
 #include "testing/tree_dump.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -274,6 +275,28 @@ TEST(StickerDrawer, EachBackdropCardShowsItsOwnPictureInsideThePanel) {
             EXPECT_GT(apart, 0.05f) << "cards " << i << " and " << j << " look alike";
         }
     }
+}
+
+// A run begun in the sticker scene, then four pictures each followed by a visit here: the rate prompt that
+// opens on the fourth arrival is drawn over the scene, not left unseen.
+TEST(StickerRate, APromptOpenedInARunBegunHereIsSeen) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    std::string script = "wait 0.5\nkey Escape\nwait 1.5\n";
+    for (int slot = 1; slot <= 4; ++slot) {
+        script += "tap @Slot" + std::to_string(slot) + "\nwait 1\ntap @ToSticker\nwait 2\n";
+        script += slot < 4 ? "key Escape\nwait 1.5\n" : "shot prompt\ndump tree\n";
+    }
+    dir.Write("prompt.script", script);
+    RunSticker(dir.Path() / "prompt.script", dir, "shots");
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* panel = dump.FindPath("Engine/RateGameManager/View/Panel");
+    ASSERT_TRUE(panel != nullptr && panel->active);
+    const platform::Texture shot =
+        platform::DecodePng(platform::Files(dir.Path() / "shots").ReadAllBytes("prompt.png").Value()).Value();
+    // The panel's white between its question and its buttons.
+    const platform::Color seen = MeanColour(shot, {500.0f, 925.0f, 80.0f, 40.0f});
+    EXPECT_GT(std::min({seen.r, seen.g, seen.b}), 0.9f) << seen.r << " " << seen.g << " " << seen.b;
 }
 
 // Random taps and drags all over the play area (the top bar, which leaves the scene, is left alone).

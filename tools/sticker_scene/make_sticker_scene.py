@@ -623,7 +623,11 @@ def celebration():
 
 def scene():
     return {"nodes": [
-        node("Engine", comps=[{"type": "VantorEngine", "m_systemTemplates": [
+        # The engine outlives the scene it came with, and its canvas draws the pop-ups (the rate prompt, the
+        # grown-up check) over every later scene: without one, a run begun here never shows them.
+        node("Engine", comps=[{"type": "Canvas", "sortOrder": 10},
+                              {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchMode": "Expand"},
+                              {"type": "VantorEngine", "m_systemTemplates": [
             {"template": t} for t in ("SystemPersisters", "SystemAudio", "SystemColoring", "SystemPtd", "SystemRate")]}]),
         node("Starter", comps=[{"type": "SceneStarter", "m_sceneControllerObjs": [{"node": "Controllers/Game"},
                                                                                  {"node": "Controllers/Screen"}]}]),
