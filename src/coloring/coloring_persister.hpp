@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,10 @@ class ColoringPersister final : public platform::Component,
 public:
     std::string_view TypeName() const override { return "ColoringPersister"; }
     void VisitFields(platform::FieldVisitor& v) override;
+    // Takes in the picture writes that have ended off the frame, every frame; on the pause notification
+    // it waits for all of them, since the process may end soon after.
+    void OnUpdate(float dt) override;
+    void OnPause(bool paused) override;
 
     // The save file, in the persistent data folder.
     static std::filesystem::path GetPath();
@@ -50,6 +55,8 @@ public:
     std::shared_ptr<platform::Sprite> GetGameLevelSprite();
     std::shared_ptr<platform::Sprite> GetGameLevelSprite(std::string_view level);
     std::shared_ptr<platform::Sprite> GetGameThumbSprite(std::string_view level);
+    // The resource path of the current picture's line art, for a scene load to decode it ahead.
+    std::string GetGameLevelPath() const;
 
     bool GetIsFirstTime() const;
     void SetIsFirstTime();
@@ -68,7 +75,9 @@ private:
 
     GameData Fresh() const;
     int GlobalPictureIndex() const;
+    std::string PicturePath(std::string_view subfolder, std::string_view level) const;
     std::shared_ptr<platform::Sprite> LoadPictureSprite(std::string_view subfolder, std::string_view level);
+    void TakeInPictureWrites(bool wait);
 
     std::vector<LevelData> m_levelDatas;
     GameData m_data;

@@ -94,6 +94,7 @@ TEST_F(FlowTest, HomeSavesEverythingAsksForAnInterstitialAndOpensTheLevelSelect)
     run.TapNode("Canvas/Main/TopBar/Home");
     EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "LevelSelect");
     EXPECT_EQ(Count(run.Get().GetAdMediation().GetRequests(), "show interstitial"), 1);
+    run.Get().SetPaused(true); // the picture is written off the frame; the pause waits for it
     EXPECT_TRUE(Saved("texture0_0.png"));
     EXPECT_TRUE(Saved("thumb0_0.png"));
     EXPECT_TRUE(Saved("coloring.txt"));
@@ -108,6 +109,7 @@ TEST_F(FlowTest, ToStickerSavesSetsTheFlagAndOpensTheStickerScene) {
     run.TapNode("Canvas/Main/TopBar/ToSticker");
     EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "Sticker");
     EXPECT_TRUE(flagSeen);
+    run.Get().SetPaused(true);
     EXPECT_TRUE(Saved("texture0_0.png"));
     EXPECT_TRUE(Saved("thumb0_0.png"));
     EXPECT_EQ(Count(run.Get().GetAdMediation().GetRequests(), "show interstitial"), 1);

@@ -70,16 +70,17 @@ void ColoringLevelSelectController::ToGame(std::string_view level) {
     int index = 0;
     std::from_chars(level.data(), level.data() + level.size(), index);
     m_persister->SetCurrentLevelIndex(index);
-    ChangeScene("Game");
+    ChangeScene("Game", {m_persister->GetGameLevelPath()});
 }
 
 void ColoringLevelSelectController::ToMenu() {
     ChangeScene("Menu");
 }
 
-void ColoringLevelSelectController::ChangeScene(std::string_view scene) {
+void ColoringLevelSelectController::ChangeScene(std::string_view scene, std::vector<std::string> pictures) {
     m_persisters->SaveAll();
-    static_cast<void>(GetRuntime()->LoadScene(scene)); // a scene that cannot load is logged; play stays
+    // A scene that cannot load is logged; play stays.
+    static_cast<void>(GetRuntime()->LoadScene(scene, pictures));
 }
 
 void ColoringLevelSelectController::OnPlaySound(std::string_view sound) {
