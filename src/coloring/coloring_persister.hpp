@@ -13,7 +13,8 @@
 
 namespace platform {
 class Sprite;
-}
+class Texture;
+} // namespace platform
 
 namespace Mirabeck::Coloring {
 
@@ -64,6 +65,11 @@ public:
     int GetTotalSelectedLevel() const;
     void ResetSelectedLevel();
 
+    // The colouring scene's own texture of the current picture, handed over as it leaves for the sticker
+    // scene, whose poster then shows it without a copy, a decode or a new upload. Taken once.
+    void HandOverPicture(std::shared_ptr<platform::Texture> picture) { m_handedOver = std::move(picture); }
+    std::shared_ptr<platform::Texture> TakeHandedOverPicture() { return std::move(m_handedOver); }
+
     // Pictures of this run that could not be written; kept for the whole run, never saved.
     UnsavedPictures& GetUnsavedPictures() { return m_unsavedPictures; }
 
@@ -85,6 +91,7 @@ private:
     int m_currentGameIndex = 0;
     bool m_isToStickerScene = false;
     UnsavedPictures m_unsavedPictures;
+    std::shared_ptr<platform::Texture> m_handedOver;
 };
 
 } // namespace Mirabeck::Coloring

@@ -70,8 +70,9 @@ void ColoringGameController::ToLevelSelect() {
     ChangeScene(kLevelSelect);
 }
 
-void ColoringGameController::ToSticker() {
+void ColoringGameController::ToSticker(std::shared_ptr<platform::Texture> artwork) {
     m_persister->SetIsToStickerScene(true);
+    m_persister->HandOverPicture(std::move(artwork));
     ChangeScene(kSticker, StickerPictures());
 }
 

@@ -10,7 +10,8 @@
 
 namespace platform {
 class Sprite;
-}
+class Texture;
+} // namespace platform
 namespace Vantor::Audio {
 class SfxManager;
 }
@@ -43,7 +44,8 @@ public:
     std::string GetCurrentGameIndex() const;
     UnsavedPictures& GetUnsavedPictures();
     void ToLevelSelect();
-    void ToSticker();
+    // The colouring scene's own texture of the picture's artwork, if it has one, goes to the poster.
+    void ToSticker(std::shared_ptr<platform::Texture> artwork);
     // Start decoding the scene's pictures while a button's feedback plays, before ToLevelSelect or ToSticker.
     void PrepareLevelSelect();
     void PrepareSticker();

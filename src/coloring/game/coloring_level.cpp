@@ -119,7 +119,8 @@ void ColoringLevel::ToLevelSelect() {
 
 void ColoringLevel::ToSticker() {
     StartSavingArtwork();
-    m_controller->ToSticker();
+    m_controller->ToSticker(
+        m_colorObject != nullptr && m_colorObject->HasArtwork() ? m_colorObject->GetTexture() : nullptr);
 }
 
 void ColoringLevel::PrepareLevelSelect() {

@@ -72,12 +72,14 @@ bool ColoringObject::NeedsSave() const {
 
 void ColoringObject::OnSaveTexture() {
     if (NeedsSave()) {
+        m_hasArtwork = true;
         m_changed = !m_textureSaver->SaveTextureToFile(*m_texture, m_gameIndex, m_level);
     }
 }
 
 void ColoringObject::StartSaveTexture() {
     if (NeedsSave()) {
+        m_hasArtwork = true;
         m_changed = !m_textureSaver->StartSave(*m_texture, m_gameIndex, m_level);
     }
 }
@@ -102,6 +104,7 @@ bool ColoringObject::LoadTexture(const std::string& gameIndex, const std::string
     m_texture = std::make_shared<platform::Texture>(std::move(*saved));
     m_texture->SetName(ColoringSaveTexture::FileName(ColoringSaveTexture::kArtworkPrefix, gameIndex, level));
     m_texture->Apply();
+    m_hasArtwork = true;
     return true;
 }
 

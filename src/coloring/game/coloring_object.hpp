@@ -55,6 +55,8 @@ public:
     ColoringFill::Point ScreenToPixel(platform::Vector2 pos) const;
 
     const std::shared_ptr<platform::Texture>& GetTexture() const { return m_texture; }
+    // Whether the picture has an artwork of its own: one was loaded, or a save of it has started.
+    bool HasArtwork() const { return m_hasArtwork; }
     const ColoringUndoController& GetUndoController() const { return m_undoController; }
 
 private:
@@ -74,6 +76,7 @@ private:
     std::string m_level;
     std::string m_gameIndex;
     bool m_changed = false;
+    bool m_hasArtwork = false;
 };
 
 } // namespace Mirabeck::Coloring
