@@ -96,7 +96,11 @@ std::shared_ptr<platform::Sprite> ColoringPersister::GetGameThumbSprite(std::str
 }
 
 std::string ColoringPersister::GetGameLevelPath() const {
-    return PicturePath("/", std::to_string(m_currentLevelIndex));
+    return GetGameLevelPath(std::to_string(m_currentLevelIndex));
+}
+
+std::string ColoringPersister::GetGameLevelPath(std::string_view level) const {
+    return PicturePath("/", level);
 }
 
 // Resource names count pictures from 1.

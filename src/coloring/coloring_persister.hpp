@@ -56,8 +56,10 @@ public:
     std::shared_ptr<platform::Sprite> GetGameLevelSprite();
     std::shared_ptr<platform::Sprite> GetGameLevelSprite(std::string_view level);
     std::shared_ptr<platform::Sprite> GetGameThumbSprite(std::string_view level);
-    // The resource path of the current picture's line art, for a scene load to decode it ahead.
+    // The resource path of the line art of the current picture, or of picture `level` of the current set,
+    // for a scene load to decode it ahead.
     std::string GetGameLevelPath() const;
+    std::string GetGameLevelPath(std::string_view level) const;
 
     bool GetIsFirstTime() const;
     void SetIsFirstTime();

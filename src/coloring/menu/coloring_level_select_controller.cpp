@@ -70,7 +70,11 @@ void ColoringLevelSelectController::ToGame(std::string_view level) {
     int index = 0;
     std::from_chars(level.data(), level.data() + level.size(), index);
     m_persister->SetCurrentLevelIndex(index);
-    ChangeScene("Game", {m_persister->GetGameLevelPath()});
+    ChangeScene(kGame, {m_persister->GetGameLevelPath(level)});
+}
+
+void ColoringLevelSelectController::PrepareGame(std::string_view level) {
+    GetRuntime()->PrepareScene(kGame, std::vector<std::string>{m_persister->GetGameLevelPath(level)});
 }
 
 void ColoringLevelSelectController::ToMenu() {

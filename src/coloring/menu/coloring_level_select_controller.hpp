@@ -46,6 +46,7 @@ public:
     UnsavedPictures& GetUnsavedPictures();
 
     void ToGame(std::string_view level);
+    void PrepareGame(std::string_view level);
     void ToMenu();
     // Saves, then loads the scene with the pictures its components will ask for decoded ahead.
     void ChangeScene(std::string_view scene, std::vector<std::string> pictures = {});
@@ -54,6 +55,8 @@ public:
     ColoringLevelSelectPages* GetPagesController() const { return m_pagesController; }
 
 private:
+    static constexpr std::string_view kGame = "Game";
+
     ColoringLevelSelectPages* m_pagesController = nullptr;
     UnsavedSign* m_unsavedSign = nullptr;
     Vantor::Serialization::GamePersisters* m_persisters = nullptr;

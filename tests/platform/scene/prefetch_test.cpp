@@ -4,6 +4,7 @@
 #include "platform/media/texture.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/runtime.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
 #include "testing/probe.hpp"
 #include "testing/test_runtime.hpp"
@@ -100,6 +101,28 @@ TEST(ScenePrefetch, APictureOfTheSceneLeftOutlivesItUntilTheNextSceneHasStarted)
     EXPECT_FALSE(dot.expired());
     runtime->Step(1.0f / 60.0f);
     EXPECT_TRUE(dot.expired());
+}
+
+// A prepared scene is read as it was prepared and serves the next load of it only; a load of another scene
+// meanwhile reads its own file and drops the preparation.
+TEST(ScenePrepare, ServesTheNextLoadOfTheSameSceneOnly) {
+    testsupport::TempDir assets;
+    fs::copy(testsupport::FixturePath("platform/assets"), assets.Path(), fs::copy_options::recursive);
+    testsupport::Journal journal;
+    testsupport::TestRuntime runtime{assets.Path()};
+    testsupport::RegisterProbe(runtime->GetRegistry(), journal);
+    ASSERT_TRUE(runtime->LoadScene("Menu"));
+    runtime->PrepareScene("Play");
+    assets.Write("scenes/Play.json", R"({"nodes": [{"name": "Changed"}]})");
+    ASSERT_TRUE(runtime->LoadScene("Play"));
+    EXPECT_NE(runtime->GetActiveScene()->Find("Board"), nullptr) << "the file as it was prepared";
+
+    runtime->PrepareScene("Play");
+    ASSERT_TRUE(runtime->LoadScene("Menu"));
+    EXPECT_NE(runtime->GetActiveScene()->Find("Canvas/Frame"), nullptr);
+    ASSERT_TRUE(runtime->LoadScene("Play"));
+    EXPECT_NE(runtime->GetActiveScene()->Find("Changed"), nullptr)
+        << "the preparation went with the other load";
 }
 
 } // namespace
