@@ -39,6 +39,7 @@ platform::Result<void> ColoringSaveTexture::StartSave(const platform::Texture& t
     const std::string key = UnsavedPictures::Key(gameIndex, level);
     (void)TakeInWrite(key); // an earlier write of the picture ends first, told by the taking in
     auto& pictures = m_unsaved.GetPictures();
+    const bool afterFailure = pictures.contains(key);
     const UnsavedPictures::Picture& kept =
         pictures
             .insert_or_assign(key,
@@ -53,6 +54,7 @@ platform::Result<void> ColoringSaveTexture::StartSave(const platform::Texture& t
         }
     }
     UnsavedPictures::Write& write = m_unsaved.GetWrites()[key];
+    write.afterFailure = afterFailure;
     // The other thread reads the kept picture and fills its own write; nothing else touches either until
     // the write is taken in.
     write.work = std::make_unique<platform::BackgroundWork>(

@@ -39,10 +39,13 @@ public:
     bool IsEmpty() const { return m_pictures.empty(); }
     // Nothing of the run is held back from the data folder: what is here is on its way there.
     bool AllSaved() const { return m_unreadable.empty() && !HoldsUnwritten(); }
-    // A picture is here that no write is on its way with: an earlier save of it failed.
+    // A picture is here whose earlier save failed, and no write has landed it since: one on its way after
+    // a failure still counts, so that the sign stays up until the folder has taken the picture.
     bool HoldsUnwritten() const {
-        return std::any_of(m_pictures.begin(), m_pictures.end(),
-                           [this](const auto& picture) { return !m_writes.contains(picture.first); });
+        return std::any_of(m_pictures.begin(), m_pictures.end(), [this](const auto& picture) {
+            const auto write = m_writes.find(picture.first);
+            return write == m_writes.end() || write->second.afterFailure;
+        });
     }
 
     // One file of a write off the frame: the error of an encoding that failed, else how the write went.
@@ -55,6 +58,7 @@ public:
     struct Write {
         FileWrite artwork;
         FileWrite thumbnail;
+        bool afterFailure = false;                      // the picture was held here by a save that failed
         std::unique_ptr<platform::BackgroundWork> work; // last, so that it ends before the rest goes
     };
 
