@@ -12,7 +12,9 @@ struct SceneReadContext;
 // Reads a component's fields from a scene or template file, resolving node and component references,
 // templates through the context and resources through the runtime's resources. A reference path is
 // absolute, names from the file's top node, or relative to the node holding the component when it starts
-// with `.` (the node itself) or `..` (its parent): `./Head`, `../Row/Lamp`.
+// with `.` (the node itself) or `..` (its parent): `./Head`, `../Row/Lamp`. A list written as an object
+// changes only the elements it names by index (`{"1": {"m_id": "b"}}`) of the list the field holds, as an
+// instance changes its template's.
 class SceneFieldReader final : public JsonFieldReader {
 public:
     // A reference never resolves to `transient`, a holder that is gone once reading ends.
@@ -27,6 +29,7 @@ public:
     void Visit(std::string_view name, std::shared_ptr<Sprite>& value) override;
     void Visit(std::string_view name, std::shared_ptr<Texture>& value) override;
     void Visit(std::string_view name, std::shared_ptr<AudioClip>& value) override;
+    void VisitList(std::string_view name, ListRef& list) override;
     using JsonFieldReader::Visit;
 
 private:
