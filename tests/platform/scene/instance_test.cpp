@@ -134,7 +134,10 @@ TEST_F(Instances, RelativeReferencesClimbAndDescendFromTheHoldingNode) {
 
 TEST_F(Instances, ADumpWithoutDefaultsReadsBackAsTheSameTree) {
     const platform::Result<void> loaded = Load(R"([{"name": "Row", "children": [
-        {"instance": "Card", "components": [{"type": "Image", "color": [1, 0, 0, 1]}]}]}])");
+        {"instance": "Card", "components": [{"type": "Image", "color": [1, 0, 0, 1]}]},
+        {"name": "Note", "components": [{"type": "Probe", "m_target": {"node": "Row/Card/Back"},
+                                         "m_entries": [{"node": {"node": "Row"}}]}]}]},
+        {"name": "Far", "components": [{"type": "Probe", "m_target": {"node": "Row/Card/Back"}}]}])");
     ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
     platform::Node& row = Find("Row");
     const std::string full = platform::DumpTree(row, &(*runtime)->GetResources());
@@ -144,7 +147,14 @@ TEST_F(Instances, ADumpWithoutDefaultsReadsBackAsTheSameTree) {
     EXPECT_THAT(lean, testing::Not(testing::HasSubstr(R"("m_template")")));
     EXPECT_THAT(lean, testing::HasSubstr(R"("sizeDelta": [50, 60])"));
     EXPECT_THAT(lean, testing::HasSubstr(R"("m_target": {"node": "./Face"})")) << "relative below the holder";
-    EXPECT_THAT(lean, testing::HasSubstr(R"("m_target": {"node": "Row/Card"})")) << "absolute above it";
+    EXPECT_THAT(lean, testing::HasSubstr(R"("m_target": {"node": ".."})")) << "relative to the parent";
+    EXPECT_THAT(lean, testing::HasSubstr(R"("m_target": {"node": "../Card/Back"})")) << "below a sibling";
+    EXPECT_THAT(lean, testing::HasSubstr(R"("m_entries": [{"node": {"node": ".."}}])"))
+        << "an element's fields at their defaults left out, its reference relative too";
+    EXPECT_THAT(platform::DumpSceneFile((*runtime)->GetActiveScene()->GetRoot(), &(*runtime)->GetResources(),
+                                        (*runtime)->GetRegistry()),
+                testing::HasSubstr(R"("m_target": {"node": "Row/Card/Back"})"))
+        << "absolute from a top-level node, whose parent is outside the file";
     EXPECT_LT(lean.size(), full.size() / 2);
 
     assets.Write("scenes/Lean.json", R"({"nodes": [)" + lean + "]}");
