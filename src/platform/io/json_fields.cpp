@@ -432,6 +432,9 @@ void JsonFieldReader::VisitList(std::string_view name, ListRef& list) {
         m_trail.Fail(name, "expected a list");
         return;
     }
+    if (m_freshLists) {
+        list.Resize(0);
+    }
     list.Resize(json->size());
     for (std::size_t i = 0; i < json->size(); ++i) {
         const std::size_t mark = m_trail.EnterElement(name, i);

@@ -115,6 +115,8 @@ protected:
     const nlohmann::ordered_json* Find(std::string_view name);
     void NotInRecord(std::string_view name);
     JsonFieldTrail& Trail() { return m_trail; }
+    // A list read from then on is made of fresh elements, instead of keeping those it had at the same places.
+    void ReadListsAfresh() { m_freshLists = true; }
 
 private:
     struct Scope {
@@ -130,6 +132,7 @@ private:
     const nlohmann::ordered_json* m_element = nullptr;
     std::vector<Scope> m_scopes;
     bool m_rejectUnknown;
+    bool m_freshLists = false;
     JsonFieldTrail m_trail;
 };
 

@@ -19,7 +19,11 @@ public:
     SceneFieldReader(const nlohmann::ordered_json& object, Node& top, Node& holder, const Node* transient,
                      const SceneReadContext& context)
         : JsonFieldReader(object, true), m_top(top), m_holder(holder), m_transient(transient),
-          m_context(context) {}
+          m_context(context) {
+        // A list the file gives is the whole list: read over a template's copy (an instance), an element's
+        // fields left out take their defaults, not those of the template's element at its place.
+        ReadListsAfresh();
+    }
 
     void Visit(std::string_view name, Node*& value) override;
     void Visit(std::string_view name, ComponentRef& value) override;

@@ -105,6 +105,21 @@ TEST_F(Instances, AnInstanceChangesOnlyWhatItNames) {
     EXPECT_EQ(Probes("Row/Card")[0]->m_count, 1);
 }
 
+TEST_F(Instances, AListAnInstanceGivesIsTheWholeListAndItsElementsStartFromTheirDefaults) {
+    assets.Write("templates/Deck.json", R"({"name": "Deck", "components": [{"type": "Probe",
+        "m_entries": [{"label": "first", "node": {"node": "."}}, {"label": "second"}]}]})");
+    const platform::Result<void> loaded = Load(R"([{"instance": "Deck", "name": "Mine", "components": [
+        {"type": "Probe", "m_entries": [{"label": "only"}]}]}, {"instance": "Deck"}])");
+    ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
+    const std::vector<Probe::Entry>& mine = Probes("Mine")[0]->m_entries;
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].label, "only");
+    EXPECT_EQ(mine[0].node, nullptr) << "not the template's first element's node";
+    const std::vector<Probe::Entry>& kept = Probes("Deck")[0]->m_entries;
+    ASSERT_EQ(kept.size(), 2u) << "an instance that gives no list keeps the template's";
+    EXPECT_EQ(kept[0].node, &Find("Deck"));
+}
+
 TEST_F(Instances, TemplatesHoldInstancesOfOtherTemplates) {
     const platform::Result<void> loaded = Load(
         R"([{"instance": "Pair", "children": [{"name": "Right", "components": [{"type": "Probe", "m_count": 9}]}]}])");
