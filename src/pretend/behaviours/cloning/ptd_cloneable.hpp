@@ -39,7 +39,7 @@ private:
     ClonePool m_pool;
     platform::SaveKey m_saveKey{
         *this, "clone", "<id>",
-        "one entry a copy shown, in the order shown: the copy as its pool describes it"};
+        "one entry for each copy shown, in the order shown: the copy as its pool describes it"};
 };
 
 } // namespace Vantor::Pretend

@@ -57,9 +57,10 @@ private:
     std::shared_ptr<platform::Sprite> m_selectedSprite;
     float m_selectedMaxSize = 0.0f;
     float m_nativeSizeRatio = 0.0f;
-    platform::SaveKey m_saveKey{*this, "clone", "<id>",
-                                "one entry a copy shown, in the order shown: the index of the target it lies "
-                                "on, then the copy as its pool describes it"};
+    platform::SaveKey m_saveKey{
+        *this, "clone", "<id>",
+        "one entry for each copy shown, in the order shown: the index of the target it lies "
+        "on, then the copy as its pool describes it"};
 };
 
 } // namespace Vantor::Pretend

@@ -36,7 +36,7 @@ private:
     PoolableSenderEv m_runOutEv;
     bool m_showOnStart = false;
     platform::SaveKey m_releaseKey{*this, "pool_release", "<id>",
-                                   "one entry an item out of the pool: its object id"};
+                                   "one entry for each item out of the pool: its object id"};
 };
 
 } // namespace Vantor::Pretend

@@ -52,8 +52,9 @@ private:
     std::vector<platform::Node*> m_renderers;
     // Oldest first.
     std::deque<platform::Node*> m_showings;
-    platform::SaveKey m_saveKey{*this, "stamp", "<id>",
-                                "one entry a stamp shown, oldest first: its position, `x,y` in whole units"};
+    platform::SaveKey m_saveKey{
+        *this, "stamp", "<id>",
+        "one entry for each stamp shown, oldest first: its position, `x,y` in whole units"};
 };
 
 } // namespace Vantor::Pretend
