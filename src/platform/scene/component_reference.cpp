@@ -181,7 +181,7 @@ std::string WriteComponentReference(const ComponentRegistry& registry) {
         "component sends; one that also says how the id is compared is a filter of the events it hears (see\n"
         "the event sections of `docs/architecture.md`). The save keys are those it writes into its saves:\n"
         "a pretend component's keys go into its object's record and end with its id there (`<id>`, its\n"
-        "index among the object's components).\n";
+        "index among the object's components); a persister's key is its file in the data folder.\n";
     for (std::string_view type : registry.GetTypeNames()) {
         std::unique_ptr<Component> fresh = registry.Create(type);
         FieldCatalogue catalogue;
