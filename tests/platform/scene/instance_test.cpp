@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr const char* kCard = R"({
 class Instances : public testing::Test {
 protected:
     Instances() {
-        assets.Write("scenes/build.json", R"({"scenes": ["Row", "Lean"]})");
+        assets.Write("scenes/build.json", R"({"scenes": ["Row", "Lean", "Full"]})");
         assets.Write("templates/Card.json", kCard);
         assets.Write("templates/Pair.json",
                      R"({"name": "Pair", "children": [{"instance": "Card", "name": "Left"},
@@ -172,10 +173,14 @@ TEST_F(Instances, ADumpWithoutDefaultsReadsBackAsTheSameTree) {
         << "absolute from a top-level node, whose parent is outside the file";
     EXPECT_LT(lean.size(), full.size() / 2);
 
-    assets.Write("scenes/Lean.json", R"({"nodes": [)" + lean + "]}");
-    const platform::Result<void> reread = (*runtime)->LoadScene("Lean");
-    ASSERT_TRUE(reread.Ok()) << reread.ErrorMessage();
-    EXPECT_EQ(platform::DumpTree(Find("Row"), &(*runtime)->GetResources()), full);
+    // Both forms read back as the same tree: the lean one, and the one that writes every default out.
+    for (const auto& [scene, text] : {std::pair{"Lean", lean}, std::pair{"Full", full}}) {
+        SCOPED_TRACE(scene);
+        assets.Write(std::string("scenes/") + scene + ".json", R"({"nodes": [)" + text + "]}");
+        const platform::Result<void> reread = (*runtime)->LoadScene(scene);
+        ASSERT_TRUE(reread.Ok()) << reread.ErrorMessage();
+        EXPECT_EQ(platform::DumpTree(Find("Row"), &(*runtime)->GetResources()), full);
+    }
 }
 
 } // namespace
