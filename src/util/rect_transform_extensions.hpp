@@ -95,7 +95,9 @@ bool IsOutOfHeight(const RectTransform& rt, Vector2 offsetPos);
 bool IsOutOfWidth(const RectTransform& rt);
 // The share of rt's area inside the canvas, 0 to 1 (1 for a rectangle without area inside it).
 float ShareOnScreen(const RectTransform& rt);
-// Moves rt the least way that puts it wholly inside the canvas (centred on an axis it is too large for).
+// The least move that puts rt wholly inside the canvas (centred on an axis it is too large for).
+Vector2 OffsetOntoScreen(const RectTransform& rt);
+// Moves rt by OffsetOntoScreen.
 void MoveOntoScreen(RectTransform& rt);
 // The scaler on the root; failing that, when asked, the first one below it. Null when there is none.
 platform::CanvasScaler* GetRootCanvasScaler(const RectTransform& rt, bool shouldFindInChildren = false);

@@ -92,10 +92,14 @@ float ShareOnScreen(const RectTransform& rt) {
     return Overlap(centre.x, width, half.x) * Overlap(centre.y, height, half.y) / (width * height);
 }
 
-void MoveOntoScreen(RectTransform& rt) {
+Vector2 OffsetOntoScreen(const RectTransform& rt) {
     const Vector2 centre = CentreFromRoot(rt);
     const Vector2 half = CenterRootPoint(rt);
-    AddPos(rt, Vector2{Inside(centre.x, Width(rt), half.x), Inside(centre.y, Height(rt), half.y)} - centre);
+    return Vector2{Inside(centre.x, Width(rt), half.x), Inside(centre.y, Height(rt), half.y)} - centre;
+}
+
+void MoveOntoScreen(RectTransform& rt) {
+    AddPos(rt, OffsetOntoScreen(rt));
 }
 
 platform::CanvasScaler* GetRootCanvasScaler(const RectTransform& rt, bool shouldFindInChildren) {

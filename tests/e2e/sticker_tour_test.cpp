@@ -6,6 +6,7 @@
 #include "testing/test_runtime.hpp"
 #include "testing/tree_dump.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -63,9 +64,9 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
     RunSticker(fs::path(MIRABECK_E2E_DIR) / "sticker_tour.script", dir, "tour");
 
     const testsupport::TreeDump tour = ReadDump(dir.Path() / "tour" / "tree.json");
-    for (const char* path :
-         {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny", "Canvas/Main/Poster/Picture/Duck",
-          "Canvas/Main/Drawer/StickerPanel/Tray/Bear", "Canvas/Main/Basket/Apple1"}) {
+    for (const char* path : {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny",
+                             "Canvas/Main/Poster/Picture/Stickers/Duck",
+                             "Canvas/Main/Drawer/StickerPanel/Tray/Bear", "Canvas/Main/Basket/Apple1"}) {
         EXPECT_NE(tour.FindPath(path), nullptr) << path;
     }
     const json saves = ReadJson(dir.Path() / "data" / "ptddata.txt");
@@ -85,7 +86,7 @@ TEST(StickerTour, EveryPlaceTakesItsStickerAndTheNextVisitFindsThemThere) {
     RunSticker(scripts.Path() / "visit.script", dir, "again");
     const testsupport::TreeDump again = ReadDump(dir.Path() / "again" / "tree.json");
     for (const char* path : {"Canvas/Main/Shelf/Row/Cat", "Canvas/Main/ToyBox/Stack/Bunny",
-                             "Canvas/Main/Poster/Picture/Duck", "Canvas/Main/Basket/Apple1"}) {
+                             "Canvas/Main/Poster/Picture/Stickers/Duck", "Canvas/Main/Basket/Apple1"}) {
         const testsupport::DumpedNode* before = tour.FindPath(path);
         const testsupport::DumpedNode* after = again.FindPath(path);
         ASSERT_TRUE(before != nullptr && after != nullptr) << path;
@@ -164,17 +165,20 @@ TEST(StickerTray, AStickerLetGoOverTheOpenDrawerComesBackIntoTheTray) {
     EXPECT_NEAR(duck->rect[2], 200.0f, 1.0f) << "at full size";
 }
 
-// A sticker let go high in the sky and one let go past the screen's left edge, the scene paused at once:
-// the next run finds the first where a full fall puts it and the second wholly on the screen.
+// A sticker let go high in the sky and one let go far past the screen's left edge, where it has a long way
+// to slide back, the scene paused at once: the next run finds each where it comes to rest, the first on the
+// floor where a full fall puts it and the second wholly on the screen.
 TEST(StickerSave, WhatIsStillFallingOrOffTheScreenIsSavedAtRestOnTheScreen) {
-    const char* drops = "wait 0.5\ndrag @Tray/Cat 300 300 0.2\ndrag @Tray/Duck -60 800 0.2\n";
+    const char* drops = "wait 0.5\ndrag @Tray/Duck 540 1000 0.2\nwait 1.5\n"
+                        "drag @Tray/Cat 300 300 0.2\ndrag @Layer/Duck -600 1000 0.2\n";
     testsupport::TempDir landed;
     fs::create_directories(landed.Path() / "pictures");
     landed.Write("landed.script", std::string(drops) + "wait 4\ndump tree\n");
     RunSticker(landed.Path() / "landed.script", landed, "shots");
     const testsupport::TreeDump settled = ReadDump(landed.Path() / "shots" / "tree.json");
     const testsupport::DumpedNode* rest = settled.FindName("Cat");
-    ASSERT_NE(rest, nullptr);
+    const testsupport::DumpedNode* duckRest = settled.FindName("Duck");
+    ASSERT_TRUE(rest != nullptr && duckRest != nullptr);
 
     testsupport::TempDir dir;
     fs::create_directories(dir.Path() / "pictures");
@@ -186,7 +190,9 @@ TEST(StickerSave, WhatIsStillFallingOrOffTheScreenIsSavedAtRestOnTheScreen) {
     const testsupport::DumpedNode* cat = dump.FindName("Cat");
     const testsupport::DumpedNode* duck = dump.FindName("Duck");
     ASSERT_TRUE(cat != nullptr && duck != nullptr);
+    EXPECT_NEAR(cat->rect[0], rest->rect[0], 2.0f);
     EXPECT_NEAR(cat->rect[1], rest->rect[1], 2.0f) << "the Cat rests on the floor, not in the sky";
+    EXPECT_NEAR(duck->rect[1], duckRest->rect[1], 2.0f);
     EXPECT_GE(duck->rect[0], 0.0f);
     EXPECT_LE(duck->rect[0] + duck->rect[2], 1080.0f);
 }
@@ -269,6 +275,28 @@ TEST(StickerDrawer, EachBackdropCardShowsItsOwnPictureInsideThePanel) {
             EXPECT_GT(apart, 0.05f) << "cards " << i << " and " << j << " look alike";
         }
     }
+}
+
+// A run begun in the sticker scene, then four pictures each followed by a visit here: the rate prompt that
+// opens on the fourth arrival is drawn over the scene, not left unseen.
+TEST(StickerRate, APromptOpenedInARunBegunHereIsSeen) {
+    testsupport::TempDir dir;
+    fs::create_directories(dir.Path() / "pictures");
+    std::string script = "wait 0.5\nkey Escape\nwait 1.5\n";
+    for (int slot = 1; slot <= 4; ++slot) {
+        script += "tap @Slot" + std::to_string(slot) + "\nwait 1\ntap @ToSticker\nwait 2\n";
+        script += slot < 4 ? "key Escape\nwait 1.5\n" : "shot prompt\ndump tree\n";
+    }
+    dir.Write("prompt.script", script);
+    RunSticker(dir.Path() / "prompt.script", dir, "shots");
+    const testsupport::TreeDump dump = ReadDump(dir.Path() / "shots" / "tree.json");
+    const testsupport::DumpedNode* panel = dump.FindPath("Engine/RateGameManager/View/Panel");
+    ASSERT_TRUE(panel != nullptr && panel->active);
+    const platform::Texture shot =
+        platform::DecodePng(platform::Files(dir.Path() / "shots").ReadAllBytes("prompt.png").Value()).Value();
+    // The panel's white between its question and its buttons.
+    const platform::Color seen = MeanColour(shot, {500.0f, 925.0f, 80.0f, 40.0f});
+    EXPECT_GT(std::min({seen.r, seen.g, seen.b}), 0.9f) << seen.r << " " << seen.g << " " << seen.b;
 }
 
 // Random taps and drags all over the play area (the top bar, which leaves the scene, is left alone).

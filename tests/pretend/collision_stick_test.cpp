@@ -77,11 +77,19 @@ TEST_F(CollisionStick, AnUncentredStickGoesUnderTheAreaWhenItsGlideEnds) {
     EXPECT_EQ(Heard("ev_stuck"), 1);
 }
 
-// Only the horizontal extents choose the candidates: a sticker let go well above the shelf falls onto it.
-TEST_F(CollisionStick, AStickerLetGoWellAboveTheShelfLandsOnItOnItsWayDown) {
+// A spot catches only a release over it or near its edge: a sticker let go well above the shelf falls past
+// it to the floor, one let go just above its edge sticks.
+TEST_F(CollisionStick, AStickerLetGoWellAboveTheShelfFallsPastIt) {
     Drag(Centre("Layer/Hat"), Centre("Shelf/Row") + platform::Vector2{0.0f, 400.0f});
-    Step(2);
-    EXPECT_EQ(ParentPath("DragRoot/Hat"), "DragRoot") << "still falling";
+    Step(120);
+    EXPECT_EQ(ParentPath("Layer/Hat"), "Layer") << "it landed on the floor";
+    EXPECT_EQ(Heard("ev_stuck"), 0);
+}
+
+TEST_F(CollisionStick, AStickerLetGoJustAboveTheShelfsEdgeSticksToIt) {
+    const float gap = Node("Layer/Hat").GetRectTransform().GetWorldBounds().height * 0.4f +
+                      Node("Shelf/Row").GetRectTransform().GetWorldBounds().height * 0.5f + 30.0f;
+    Drag(Centre("Layer/Hat"), Centre("Shelf/Row") + platform::Vector2{0.0f, gap});
     Step(120);
     ASSERT_EQ(ParentPath("Shelf/Row/Hat"), "Shelf/Row");
     EXPECT_EQ(Heard("ev_stuck"), 1);

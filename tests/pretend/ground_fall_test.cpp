@@ -197,5 +197,49 @@ TEST_F(GroundEdges, AStickerLyingPartlyOffTheSideSlidesBackBeforeItRests) {
     EXPECT_GT(right, 540.0f - 350.0f / 60.0f) << "it stops as soon as it is back";
 }
 
+// Let go past the screen's side, where the floor ends, a sticker lands on the floor it slides back over,
+// not at the canvas bottom below it.
+TEST_F(GroundEdges, AStickerLetGoPastTheSideLandsOnTheFloorAndSlidesBack) {
+    const platform::Vector2 from = Centre("Layer/Owl");
+    Drag(from, {-300.0f, from.y + 500.0f});
+    Step(400);
+    ASSERT_EQ(ParentPath("Layer/Owl"), "Layer");
+    const platform::Vector2 at = Pos("Layer/Owl");
+    EXPECT_GE(at.x - 60.0f, -540.0f) << "wholly on the screen";
+    EXPECT_LE(at.y - 60.0f, -380.0f) << "its feet reach the floor";
+    EXPECT_GT(at.y - 60.0f, -380.0f - 60.0f) << "on the floor, not below it";
+}
+
+// The Duck starts every visit in a tray below the screen's bottom edge, as the scene's stickers do, while
+// its saved place is one in the layer group. The parameter: frames between its release and the pause.
+class SavedFall : public DropScene, public ::testing::WithParamInterface<int> {
+protected:
+    SavedFall()
+        : DropScene(1.0f / 60.0f, [](PretendRig& rig) {
+              platform::Node& tray = rig.Node("Canvas/Main").CreateChild("Tray");
+              tray.GetRectTransform().SetAnchoredPosition({700.0f, -1000.0f});
+              rig.Node("Canvas/Main/Layer/Duck").SetParent(&tray, false);
+          }) {}
+};
+
+// Let go high on the left, the Duck comes back on the next visit where its fall ends, however far into the
+// fall the scene was paused.
+TEST_P(SavedFall, TheNextVisitFindsTheDuckWhereItsFallEnds) {
+    const platform::Vector2 release{200.0f, 1700.0f};
+    Drag(Centre("Layer/Duck"), release);
+    Step(300);
+    ASSERT_EQ(ParentPath("Layer/Duck"), "Layer");
+    const platform::Vector2 rest = Pos("Layer/Duck");
+    Drag(Centre("Layer/Duck"), release);
+    Step(GetParam());
+    Rig().Runtime().SetPaused(true);
+    Reopen();
+    ASSERT_EQ(ParentPath("Layer/Duck"), "Layer");
+    EXPECT_NEAR(Pos("Layer/Duck").x, rest.x, 0.5f);
+    EXPECT_NEAR(Pos("Layer/Duck").y, rest.y, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesBeforeThePause, SavedFall, ::testing::Values(1, 20, 300));
+
 } // namespace
 } // namespace Vantor::Pretend::Testing

@@ -23,7 +23,8 @@ enum class Moment {
     BetweenFrames,
     // A probe on the node destroys it as it hears an event; a second probe behind it must not hear it.
     InsideItsEvent,
-    // The hat was let go above the shelf and falls with its landing check pending.
+    // The hat was let go just above the shelf, near enough to land on it, and falls with its landing check
+    // pending.
     WhileTheHatFalls,
 };
 
@@ -74,7 +75,7 @@ protected:
 
 TEST_P(Lifetime, TheSceneForgetsADestroyedNodeAndPlaysOn) {
     const DestroyCase& c = GetParam();
-    const platform::Vector2 aboveTheShelf = Centre("Shelf/Row") + platform::Vector2{0.0f, 250.0f};
+    const platform::Vector2 aboveTheShelf = Centre("Shelf/Row") + platform::Vector2{0.0f, 80.0f};
     platform::Node& doomed = Node(c.path);
     if (c.moment == Moment::BetweenFrames) {
         doomed.Destroy();

@@ -13,6 +13,7 @@
 #include "util/rect_transform_extensions.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -170,6 +171,37 @@ TEST_F(StickerPlay, TheDrawerHandlesArrowPointsTheWayTheDrawerGoesNext) {
         runtime.Step(30);
         EXPECT_EQ(drawer.IsActiveSelf(), open);
         EXPECT_NEAR(arrow(), open ? 180.0f : 0.0f, 0.5f);
+    }
+}
+
+// Two stickers stuck on one spot stand side by side: neither covers the other.
+TEST_F(StickerPlay, StickersOnOneSpotStandSideBySide) {
+    platform::Scene& scene = *runtime->GetActiveScene();
+    const auto find = [&scene](const std::string& path) { return scene.Find("Canvas/Main/" + path); };
+    const auto stick = [&](const std::string& sticker, const std::string& spot) {
+        Drag(runtime.Get(), ScreenPoint(*find("Drawer/StickerPanel/Tray/" + sticker)),
+             ScreenPoint(*find(spot)), 10);
+        runtime.Step(60);
+        return find(spot + "/" + sticker);
+    };
+    for (const std::string spot :
+         {"Poster/Picture/Stickers", "Tree/Branch1", "Tree/Branch2", "Shelf/Row/Cat/Head"}) {
+        SCOPED_TRACE(spot);
+        if (spot.starts_with("Shelf/Row/Cat")) {
+            ASSERT_NE(stick("Cat", "Shelf/Row"), nullptr);
+        }
+        const platform::Node* duck = stick("Duck", spot);
+        const platform::Node* owl = stick("Owl", spot);
+        ASSERT_NE(duck, nullptr);
+        ASSERT_NE(owl, nullptr);
+        const platform::Rect a = duck->GetRectTransform().GetWorldBounds();
+        const platform::Rect b = owl->GetRectTransform().GetWorldBounds();
+        EXPECT_GE(std::abs((a.x + a.width / 2.0f) - (b.x + b.width / 2.0f)),
+                  std::min(a.width, b.width) * 0.9f);
+        for (const platform::Node* sticker : {duck, owl}) {
+            Drag(runtime.Get(), ScreenPoint(*sticker), ScreenPoint(*find("Bin")), 10);
+            runtime.Step(150);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -190,6 +191,40 @@ TEST_F(StickerRun, EveryTargetIsAFingerWideAndTall) {
     for (const auto& [node, box] : targets) {
         EXPECT_GE(box.width + 0.5f, kMinTarget) << node->GetPath();
         EXPECT_GE(box.height + 0.5f, kMinTarget) << node->GetPath();
+    }
+}
+
+// A stamp cut at the panel's edge cannot be told from the others, so every one shows whole.
+TEST_F(StickerRun, EveryStampOfTheDrawerShowsWhole) {
+    const platform::Node& strip =
+        *runtime->GetActiveScene()->Find("Canvas/Main/Drawer/StampPanel/StampStrip");
+    int shown = 0;
+    for (std::size_t i = 0; i < strip.GetChildCount(); ++i) {
+        const platform::Node& item = strip.GetChild(i);
+        if (!item.IsActiveSelf() || !item.GetName().starts_with("StampItem")) {
+            continue;
+        }
+        ++shown;
+        const platform::Rect r = item.GetRectTransform().GetWorldBounds();
+        EXPECT_GE(r.x, 0.0f) << item.GetName();
+        EXPECT_LE(r.x + r.width, runtime->GetScreenSize().x) << item.GetName();
+    }
+    EXPECT_EQ(shown, 8);
+}
+
+// Overlapping targets give the one drawn on top, so things a child picks one of (the crayons) lie apart.
+TEST_F(StickerRun, TheCrayonsAreApartAsTargets) {
+    std::map<const platform::Node*, platform::Rect> targets;
+    CollectTargets(*runtime->GetActiveScene()->Find("Canvas/Main/CrayonCup"), targets);
+    ASSERT_EQ(targets.size(), 4u);
+    for (auto a = targets.begin(); a != targets.end(); ++a) {
+        for (auto b = std::next(a); b != targets.end(); ++b) {
+            const platform::Rect& r = a->second;
+            const platform::Rect& o = b->second;
+            const bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y ||
+                               o.y + o.height <= r.y;
+            EXPECT_TRUE(apart) << a->first->GetName() << " overlaps " << b->first->GetName();
+        }
     }
 }
 

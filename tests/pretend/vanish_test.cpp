@@ -234,9 +234,14 @@ TEST_P(Trail, ACrayonDraggedOverABoardLeavesDotsOfItsInk) {
     EXPECT_EQ(spots.size(), shown) << "no two dots at one point";
 }
 
+// The parameter: the board's scale, as a board drawn smaller than its units or a window smaller than the
+// screen shows it.
+class FastStroke : public Vanish, public ::testing::WithParamInterface<float> {};
+
 // A stroke across the whole board and past its edges in four frames.
-TEST_F(Vanish, AFastStrokeIsALineThatStaysOnTheBoard) {
+TEST_P(FastStroke, IsALineThatStaysOnTheBoard) {
     PtdObject& crayon = rig.Object("Canvas/Main/CrayonRed");
+    rig.Node("Canvas/Main/Chalkboard").GetRectTransform().SetLocalScale({GetParam(), GetParam(), 1.0f});
     platform::Node& board = rig.Node("Canvas/Main/Chalkboard/Surface");
     const platform::Rect bounds = board.GetRectTransform().GetWorldBounds();
     const platform::Vector2 tipOffset =
@@ -251,19 +256,23 @@ TEST_F(Vanish, AFastStrokeIsALineThatStaysOnTheBoard) {
     }
     rig.Controller().ProcessComponentInteraction(crayon);
     std::vector<float> xs;
+    float width = 0.0f;
     for (const platform::Image* dot : board.GetComponent<PtdCanvas>()->GetRenderers()) {
         if (dot->GetNode().IsActiveSelf()) {
             const platform::Rect r = dot->GetRectTransform().GetWorldBounds();
             EXPECT_TRUE(r.x >= bounds.x && r.x + r.width <= bounds.x + bounds.width) << r.x;
             xs.push_back(r.x);
+            width = r.width;
         }
     }
     ASSERT_GE(xs.size(), 3u);
     std::sort(xs.begin(), xs.end());
     for (std::size_t i = 1; i < xs.size(); ++i) {
-        EXPECT_LE(xs[i] - xs[i - 1], 16.0f) << "a gap at " << xs[i - 1];
+        EXPECT_LE(xs[i] - xs[i - 1], width * 0.75f) << "a gap at " << xs[i - 1];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BoardScales, FastStroke, ::testing::Values(1.0f, 0.5f));
 
 INSTANTIATE_TEST_SUITE_P(Boards, Trail,
                          ::testing::Values(TrailCase{"Chalkboard", 60}, TrailCase{"SmallBoard", 3},

@@ -125,6 +125,11 @@ def falling(path):
             {"type": "PtdLayerable", "m_layerableArea": ref(path)}]
 
 
+def side_by_side(spacing=10):
+    # A spot lines up the stickers stuck on it, so none covers another.
+    return {"type": "PtdAllignable", "m_spacing": spacing}
+
+
 def draggable():
     return {"type": "PtdDraggable", "m_beginDragSfx": sfx("pick"), "m_endDragSfx": sfx("drop")}
 
@@ -163,7 +168,7 @@ def sticker(name, index):
              *falling(path),
              {"type": "PtdRespawnable", "m_respawnTime": 1.5},
              {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "ev_stuck"), m_sfxs=[sfx("stick")])]}]
-    children = [node("Head", rect((0, 60), (110, 60)))] if name in WITH_HEAD else []
+    children = [node("Head", rect((0, 60), (110, 60)), [side_by_side()])] if name in WITH_HEAD else []
     return node(name, rect((tray_x(index), 0), (STICKER_SIZE, STICKER_SIZE)), comps, children)
 
 
@@ -196,15 +201,20 @@ CRAYONS = [("Red", [0.93, 0.2, 0.2, 1]), ("Blue", [0.2, 0.45, 0.95, 1]), ("Yello
            ("Green", [0.25, 0.75, 0.3, 1])]
 
 
+# The crayons' cup is a rack beside the board: they stand one above the other on its little shelves, a
+# finger's target apart, so a finger gets the crayon it touches.
+RACK_SLOT = TARGET
+CRAYON_SIZE = (48, 120)
+
+
 def crayon(i, colour_name, colour):
     path = f"CrayonCup/Crayon{colour_name}"
-    # Overlapping touch areas: the crayon drawn on top takes the touch.
-    return node(f"Crayon{colour_name}", rect((-60 + 40 * i, 80), (72, 180)),
+    return node(f"Crayon{colour_name}", rect((0, 195 - RACK_SLOT * i), CRAYON_SIZE),
                 [obj(), image("sticker/props/crayon", touches=True, color=colour),
                  {"type": "PtdDragDrop", "m_dropTarget": ref("Chalkboard/Surface"), "m_snapBackDuration": 0.25,
                   "m_snapBackOnSuccess": True, "m_beginDragSfx": sfx("scribble")},
                  {"type": "PtdDrawer", "m_drawArea": ref(f"{path}/Tip"), "m_color": colour}],
-                [node("Tip", rect((0, 80), (16, 16))), touch_area(TARGET, 180)])
+                [node("Tip", rect((0, CRAYON_SIZE[1] / 2 - 10), (16, 16))), touch_area(TARGET, RACK_SLOT)])
 
 
 def scoop_button(i, flavour):
@@ -295,14 +305,17 @@ def main_children():
         node("Picture", rect((0, 0), (340, 255)), [
             obj(), image(touches=True),
             {"type": "PtdTextureReader", "m_image": ref("Poster/Picture"), "isLoadFromTexture": True},
-            area_collider([("spot_poster", "Poster/Picture")]),
-            {"type": "PtdTapCloneable"}]),
+            area_collider([("spot_poster", "Poster/Picture/Stickers")]),
+            {"type": "PtdTapCloneable"}], [
+            # The stamps tapped onto the picture go beside this row, not into it. The poster is drawn smaller
+            # than its stickers, which keep their size: the row's spacing makes up for it.
+            node("Stickers", rect((0, 0), (340, 255)), [side_by_side(spacing=40)])]),
         node("Frame", rect((0, 0), (400, 320)), [image("sticker/props/poster_frame")]),
     ]))
-    kids.append(node("Shelf", rect((250, 60), (420, 70)), [obj(), image("sticker/props/shelf"),
+    kids.append(node("Shelf", rect((236, 60), (360, 70)), [obj(), image("sticker/props/shelf"),
                                                             area_collider([("spot_shelf", "Shelf/Row")])], [
-        node("Row", rect((0, 35), (420, 10)), [{"type": "PtdAllignable", "m_spacing": 10}])]))
-    kids.append(node("Chalkboard", rect((270, -140), (440, 320), scale=[0.8, 0.8]), [obj(True), image("sticker/props/chalkboard")], [
+        node("Row", rect((0, 35), (360, 10)), [side_by_side()])]))
+    kids.append(node("Chalkboard", rect((240, -140), (440, 320), scale=[0.8, 0.8]), [obj(True), image("sticker/props/chalkboard")], [
         node("Surface", rect((0, 0), (376, 236)), [
             {"type": "PtdCanvas", "m_canvasArea": ref("Chalkboard/Surface"), "m_reference": ref("Chalkboard/Surface/Dot"),
              "m_size": [16, 16], "m_maxCapacity": 600, "m_isRecycleable": True}],
@@ -321,8 +334,8 @@ def main_children():
          "m_hasRunOutEv": True, "m_runOutEv": send("tree_empty", "Tree")},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "apple_out"), m_sfxs=[sfx("apple_pop")])]},
     ], [
-        node("Branch1", rect((-120, 120), (200, 60)), [image("sticker/props/branch")]),
-        node("Branch2", rect((130, 40), (200, 60)), [image("sticker/props/branch")]),
+        node("Branch1", rect((-120, 120), (200, 60)), [image("sticker/props/branch"), side_by_side()]),
+        node("Branch2", rect((130, 40), (200, 60)), [image("sticker/props/branch"), side_by_side()]),
         node("Apples", rect(size=(480, 600)), [], [apple(i) for i in (1, 2, 3, 4)]),
         node("Visitors", rect((40, 230), (140, 150)), [
             obj(), {"type": "PtdRandomNumber", "m_randomOnStart": True, "m_minNumber": 1, "m_maxNumber": 3},
@@ -385,7 +398,7 @@ def floor_props():
     props[0]["components"].append({"type": "PtdGroundable", "m_groundArea": ref("Floor/Ground")})
     props.append(node("Meadow", rect((0, FLOOR_Y - 90), (1080, 180)), [
         obj(), image(touches=True, color=[1, 1, 1, 0]), {"type": "PtdTapCloneable"}]))
-    props.append(node("CrayonCup", rect((-10, FLOOR_Y + 82), (180, 164)), [image("sticker/props/crayon_cup")],
+    props.append(node("CrayonCup", rect((472, 55), (100, 540)), [image("sticker/props/crayon_rack")],
                       [crayon(i, n, c) for i, (n, c) in enumerate(CRAYONS)]))
     props.append(node("Basket", rect((-425, FLOOR_Y + 78), (220, 156)), [
         obj(True), image("sticker/props/basket"), area_collider([("spot_basket", "Basket")]),
@@ -437,7 +450,7 @@ def floor_props():
              [node("Flower", rect(size=(80, 80)), [image("sticker/flowers/flower_1")], active=False)])]))
     props.append(node("Spade", rect((-10, FLOOR_Y - 60), (140, 140)), [
         obj(), image("sticker/ui/spade", touches=True), tappable(["spade_dig"], "Spade", [("whoosh",)])]))
-    props.append(node("Pump", rect((-20, -20), (140, 240)), [
+    props.append(node("Pump", rect((-30, FLOOR_Y + 120), (140, 240)), [
         obj(), image("sticker/props/pump", touches=True),
         {"type": "PtdPressable", "m_duration": 0.6, "m_hasExceedEv": True, "m_exceedDurationEv": send("pump_puff", "Pump")},
         {"type": "PtdAudio", "m_audioEvs": [dict(recv("Internal", "pump_puff"), m_sfxs=[sfx("puff")])]},
@@ -446,7 +459,7 @@ def floor_props():
         tween("TweenScale", "tw_squash", "m_scaleData", [{"m_scale": [1.08, 0.9], "m_tween": timed(0.08)},
                                                          {"m_scale": [1, 1], "m_tween": timed(0.12)}]),
         {"type": "PtdVisual", "m_visualEvs": [dict(recv("Internal", "pump_tap"), m_data=[{"m_tweenId": "tw_squash"}])]}]))
-    props.append(node("Balloon", rect((-20, 225), (200, 250)), [
+    props.append(node("Balloon", rect((-30, FLOOR_Y + 365), (200, 250)), [
         obj(), image("sticker/balloon/b1"),
         {"type": "PtdArrayable", "m_target": ref("Balloon"),
          "m_selectKeyEvs": [{"m_selectEvs": [dict(recv("Global", "pump_puff"), m_delta=1),
@@ -481,11 +494,12 @@ def drawer():
               {"type": "PtdScrollable", "m_limit": [-TRAY_END, TRAY_END]}],
              [sticker(n, i) for i, n in enumerate(STICKERS)])])
     stamp_panel = ([panel_switch("StampPanel", "tab_stamps")], [
-        node("StampStrip", rect((-80, 40), (900, 140)), [
+        # As wide as the panel, which holds every stamp with a margin at each end: none is cut at an edge.
+        node("StampStrip", rect((0, 40), (1080, 140)), [
             obj(), image(touches=True, color=[1, 1, 1, 0]),
             {"type": "PtdSelection", "m_reference": ref("Drawer/StampPanel/StampStrip/StampItem"),
              "m_spriteFolder": "sticker/stamps", "m_maxSize": TARGET, "m_hasSelectedEv": True,
-             "m_senderId": "StampStrip", "m_limit": [-360, 0]},
+             "m_senderId": "StampStrip"},
             {"type": "PtdAllignable", "m_spacing": 12, "m_duration": 0}],
             # Anchored to the strip's bottom edge: the row puts each item's centre half its height above it.
             [node("StampItem", rect(size=(TARGET, TARGET), anchorMin=[0.5, 0], anchorMax=[0.5, 0]),
@@ -609,7 +623,11 @@ def celebration():
 
 def scene():
     return {"nodes": [
-        node("Engine", comps=[{"type": "VantorEngine", "m_systemTemplates": [
+        # The engine outlives the scene it came with, and its canvas draws the pop-ups (the rate prompt, the
+        # grown-up check) over every later scene: without one, a run begun here never shows them.
+        node("Engine", comps=[{"type": "Canvas", "sortOrder": 10},
+                              {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchMode": "Expand"},
+                              {"type": "VantorEngine", "m_systemTemplates": [
             {"template": t} for t in ("SystemPersisters", "SystemAudio", "SystemColoring", "SystemPtd", "SystemRate")]}]),
         node("Starter", comps=[{"type": "SceneStarter", "m_sceneControllerObjs": [{"node": "Controllers/Game"},
                                                                                  {"node": "Controllers/Screen"}]}]),

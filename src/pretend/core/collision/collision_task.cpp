@@ -5,7 +5,23 @@
 #include "util/rect_ext.hpp"
 #include "util/rect_transform_extensions.hpp"
 
+#include <algorithm>
+
 namespace Vantor::Pretend {
+namespace {
+
+// How far past an area's edge a release still reaches it.
+constexpr float kReach = 40.0f;
+
+bool WithinReach(const ColliderData& area, const ColliderData& other) {
+    using RectTransformExtensions::RectAgainstRoot;
+    platform::Rect reach = RectAgainstRoot(*area.m_area);
+    reach.width += 2.0f * kReach;
+    reach.height += 2.0f * kReach;
+    return RectExt::Intersects(reach, RectAgainstRoot(*other.m_area));
+}
+
+} // namespace
 
 CollisionTask::CollisionTask(PtdObject& owner, const std::vector<ICollider*>& targets,
                              const std::vector<ICollider*>& candidates)
@@ -17,6 +33,17 @@ CollisionTask::CollisionTask(PtdObject& owner, const std::vector<ICollider*>& ta
     }
     for (ICollider* candidate : candidates) {
         m_checkedColliders.Add(candidate);
+        for (const ColliderData& other : candidate->GetColliders()) {
+            const bool reached =
+                other.m_area != nullptr && std::ranges::any_of(targets, [&](ICollider* target) {
+                    return std::ranges::any_of(target->GetColliders(), [&](const ColliderData& area) {
+                        return area.m_area != nullptr && WithinReach(area, other);
+                    });
+                });
+            if (reached) {
+                m_reachedAreas.push_back(other.m_area);
+            }
+        }
     }
 }
 
@@ -31,13 +58,14 @@ ICollider* CollisionTask::CheckCollision() {
         if (const PtdObject* owner = ColliderOwner(&target); owner != nullptr && owner->GetIsInAction()) {
             return false;
         }
-        return m_checkedColliders.ForEach([&target](ICollider& candidate) {
+        return m_checkedColliders.ForEach([this, &target](ICollider& candidate) {
             if (!IsColliderActive(candidate)) {
                 return false;
             }
             for (const ColliderData& area : target.GetColliders()) {
                 for (const ColliderData& other : candidate.GetColliders()) {
-                    if (area.m_area == nullptr || other.m_area == nullptr ||
+                    if (area.m_area == nullptr ||
+                        std::ranges::find(m_reachedAreas, other.m_area) == m_reachedAreas.end() ||
                         !RectExt::Intersects(RectAgainstRoot(*area.m_area), RectAgainstRoot(*other.m_area))) {
                         continue;
                     }

@@ -12,7 +12,8 @@ class PtdObject;
 // One dropped object's pending check against the colliders chosen when it was released.
 class CollisionTask {
 public:
-    // Inactive targets take no part.
+    // Inactive targets take no part. Only the candidates' areas within reach of a target's area at the
+    // release can be hit later: a falling object passes the spots it was not let go over.
     CollisionTask(PtdObject& owner, const std::vector<ICollider*>& targets,
                   const std::vector<ICollider*>& candidates);
 
@@ -30,6 +31,8 @@ private:
     PtdObject* m_owner;
     HeldList<ICollider> m_targets;
     HeldList<ICollider> m_checkedColliders;
+    // The candidate areas within reach at the release.
+    std::vector<const platform::RectTransform*> m_reachedAreas;
 };
 
 } // namespace Vantor::Pretend

@@ -27,12 +27,15 @@ void PtdLayerController::ForgetObject(PtdObject& obj) {
     m_processedObjects.Forget(&obj);
 }
 
-void PtdLayerController::OnStartGame() {
+void PtdLayerController::OnLoadGame() {
     m_layerables.ForEach([this](const ILayerable& layerable) {
         if (PtdObject* owner = OwnerOf(&layerable)) {
             JoinLayerGroup(*owner);
         }
     });
+}
+
+void PtdLayerController::OnStartGame() {
     SortExisting();
 }
 

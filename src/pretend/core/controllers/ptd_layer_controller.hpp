@@ -21,6 +21,9 @@ public:
     platform::RectTransform* GetLayerGroup() const { return m_layerGroup; }
 
     void RetainComponent(IComponent& comp) override;
+    // A free object's saved position is in the layer group, so it joins the group before anything that
+    // starts measures it where the scene file left it.
+    void OnLoadGame() override;
     void OnStartGame() override;
     // Every object reported is kept until it is handled: several may settle in one frame.
     void OnProcessedComponent(IComponent& comp) override;

@@ -50,14 +50,18 @@ void PtdCanvas::Draw(platform::Vector2 pos, platform::Color color) {
         return;
     }
     const platform::Rect area = m_canvasArea->GetWorldBounds();
-    const platform::Rect inside{area.x + m_size.x / 2.0f, area.y + m_size.y / 2.0f, area.width - m_size.x,
-                                area.height - m_size.y};
+    // A dot as drawn: a board shown smaller than its units, in a window smaller than the screen, draws its
+    // dots smaller too.
+    const platform::Vector2 scale = m_canvasArea->GetLossyScale();
+    const platform::Vector2 dot{m_size.x * scale.x, m_size.y * scale.y};
+    const platform::Rect inside{area.x + dot.x / 2.0f, area.y + dot.y / 2.0f, area.width - dot.x,
+                                area.height - dot.y};
     if (!inside.Contains(pos)) {
         m_strokeEnd.reset();
         return;
     }
     // Dots half a dot apart fill the way from the stroke's last dot.
-    const float step = std::max(1.0f, std::min(m_size.x, m_size.y) / 2.0f);
+    const float step = std::max(1.0f, std::min(dot.x, dot.y) / 2.0f);
     if (m_strokeEnd) {
         const platform::Vector2 from = *m_strokeEnd;
         const float length = (pos - from).Magnitude();

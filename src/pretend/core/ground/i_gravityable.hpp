@@ -16,7 +16,7 @@ public:
 
     // The rectangle that moves.
     virtual platform::RectTransform& GetGroundedArea() const = 0;
-    // The root-relative rectangle tested against ground areas.
+    // The root-relative rectangle tested against ground areas, where the object comes to rest across.
     virtual platform::Rect GetGroundBound() const = 0;
     virtual bool GetShouldFall() const = 0;
     // False ends the fall: the next one starts afresh.

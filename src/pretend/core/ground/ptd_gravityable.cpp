@@ -42,7 +42,11 @@ platform::RectTransform& PtdGravityable::GetGroundedArea() const {
 }
 
 platform::Rect PtdGravityable::GetGroundBound() const {
-    return RTE::RectAgainstRoot(*m_groundArea);
+    // An object out past a side slides back once it lands, so it lands on the ground below where it slides
+    // to: past the floor's end it would fall to the canvas bottom.
+    platform::Rect bound = RTE::RectAgainstRoot(*m_groundArea);
+    bound.x += RTE::OffsetOntoScreen(GetGroundedArea()).x;
+    return bound;
 }
 
 void PtdGravityable::SetShouldFall(bool shouldFall) {

@@ -21,6 +21,8 @@ public:
     // Another controller has finished processing comp.
     virtual void OnProcessedComponent(IComponent& comp) { (void)comp; }
     virtual void UpdateController(float dt) { (void)dt; }
+    // After every object has loaded its record, before any starts.
+    virtual void OnLoadGame() {}
     // After every object has started.
     virtual void OnStartGame() {}
     // Before the scene is left.

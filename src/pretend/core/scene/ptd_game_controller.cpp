@@ -104,6 +104,9 @@ void PtdGameController::Register(PtdObject& obj) {
 
 void PtdGameController::StartGame() {
     Load();
+    for (const auto& controller : m_controllers) {
+        controller->OnLoadGame();
+    }
     m_objects.ForEach([](PtdObject& obj) { obj.OnStartGame(); });
     for (const auto& controller : m_controllers) {
         controller->OnStartGame();
@@ -258,7 +261,7 @@ bool PtdGameController::IsAnySaveableBusy() const {
 
 void PtdGameController::SettleBeforeSave() {
     // What is falling, gliding onto a spot or being swallowed is saved where it comes to rest, not in
-    // mid-air: the play runs on in fixed steps until nothing saveable is busy, for a few seconds at most.
+    // mid-air: the play runs on in fixed steps until nothing saveable is busy.
     for (int step = 0; step < kMaxSettleSteps && IsAnySaveableBusy(); ++step) {
         for (const auto& controller : m_controllers) {
             controller->UpdateController(kSettleStep);

@@ -34,9 +34,11 @@ public:
     // Deliveries nested deeper than this are refused: a scene whose components answer each other forever
     // would otherwise overflow the stack.
     static constexpr int kMaxDeliveryDepth = 32;
-    // Before a save the play runs on in steps of this length, at most this many (three seconds).
+    // Before a save the play runs on in steps of this length until nothing saveable is busy. The cap (20 s)
+    // lies far past the longest fall, slide back onto the screen or respawn: it only ends the wait for what
+    // never rests by itself, such as a sticker held by a finger.
     static constexpr float kSettleStep = 1.0f / 60.0f;
-    static constexpr int kMaxSettleSteps = 180;
+    static constexpr int kMaxSettleSteps = 1200;
 
     PtdGameController();
     ~PtdGameController() override;
