@@ -10,9 +10,44 @@
 
 namespace Mirabeck::Coloring::Bench {
 
-// The yardstick for the line-art outline rule: the game's traversals and paint, with outlines judged the
-// way they were before, from the painted pixels (a channel byte above 102 is light) and a visited grid
-// of its own. Its generator is seeded with a fixed number, which costs the same as a fresh one.
+// The textured fills' former traversal, a pixel at a time over the picture: breadth-first in the order of a
+// queue that takes the neighbours right, left, up, down. `claim(index)` admits a fillable pixel and marks it,
+// so it is claimed once; it runs when a pixel is queued, not when it is painted, so the painting order stays
+// that of a queue which would hold duplicates while the queue never needs more than one entry per pixel. The
+// seed must be fillable.
+template <class Claim, class Paint>
+void BreadthFirst(int width, int height, FillTraversal::Point start, std::vector<FillTraversal::Point>& queue,
+                  Claim claim, Paint paint) {
+    const std::size_t stride = static_cast<std::size_t>(width);
+    auto visit = [&](int x, int y) {
+        if (claim(static_cast<std::size_t>(y) * stride + x)) {
+            queue.push_back({x, y});
+        }
+    };
+    queue.clear();
+    visit(start.x, start.y);
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const FillTraversal::Point p = queue[head];
+        paint(static_cast<std::size_t>(p.y) * stride + p.x);
+        if (p.x + 1 < width) {
+            visit(p.x + 1, p.y);
+        }
+        if (p.x > 0) {
+            visit(p.x - 1, p.y);
+        }
+        if (p.y + 1 < height) {
+            visit(p.x, p.y + 1);
+        }
+        if (p.y > 0) {
+            visit(p.x, p.y - 1);
+        }
+    }
+}
+
+// The yardstick for the line-art outline rule: the game's solid traversal, the textured fills' former one
+// and their paint, with outlines judged the way they were before, from the painted pixels (a channel byte
+// above 102 is light) and a visited grid of its own. Its generator is seeded with a fixed number, which costs
+// the same as a fresh one.
 class PaintedRuleFill {
 public:
     PaintedRuleFill(int width, int height)
@@ -57,7 +92,7 @@ public:
             m_visited[index] = m_stamp;
             return true;
         };
-        FillTraversal::BreadthFirst(m_width, m_height, {x, y}, m_points, claim, [&](std::size_t index) {
+        BreadthFirst(m_width, m_height, {x, y}, m_points, claim, [&](std::size_t index) {
             const bool speck = random.Range(1, 100) > 89;
             if (style == TextureType::Pencil) {
                 pencilAlpha = speck ? Tenths(random) : pencilAlpha;

@@ -32,14 +32,6 @@ bool IsLight(const std::uint8_t* pixel) {
     return pixel[0] > kDarkMax || pixel[1] > kDarkMax || pixel[2] > kDarkMax;
 }
 
-// Returns whether the pixel had other bytes before.
-bool Write(std::uint8_t* pixel, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-    const std::uint8_t paint[4] = {r, g, b, a};
-    const bool changed = std::memcmp(pixel, paint, sizeof paint) != 0;
-    std::memcpy(pixel, paint, sizeof paint);
-    return changed;
-}
-
 } // namespace
 
 // The rows of the visited grid read eight cells a word and the picture painted a run at a time, with the
@@ -156,20 +148,16 @@ ColoringFill::Rgba ColoringFill::ToRgba(platform::Color color) {
 void ColoringFill::SetLineArt(const platform::Texture& lineArt) {
     m_width = lineArt.GetWidth();
     m_height = lineArt.GetHeight();
-    const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
+    const auto width = static_cast<std::size_t>(m_width);
+    const std::size_t count = width * m_height;
     const std::uint8_t* pixels = lineArt.GetRawData().data();
     m_cells.resize(count);
-    m_outlineBits.assign((count + 63) / 64, 0);
     for (std::size_t i = 0; i < count; ++i) {
-        const bool outline = !IsLight(pixels + i * 4);
-        m_cells[i] = outline ? kOutline : 0;
-        m_outlineBits[i / 64] |= static_cast<std::uint64_t>(outline) << (i % 64);
+        m_cells[i] = IsLight(pixels + i * 4) ? 0 : kOutline;
     }
-    m_claimedBits.resize(m_outlineBits.size());
     m_stamp = 0;
-    m_points.clear();
-    m_points.shrink_to_fit();
-    m_points.reserve(count);
+
+    FillTraversal::PadCells(m_cells, m_width, m_height, kOutline, m_textureCells);
 }
 
 bool ColoringFill::Fill(platform::Texture& texture, int x, int y, platform::Color color,
@@ -229,54 +217,72 @@ bool ColoringFill::FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color) 
 
 bool ColoringFill::FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color) {
     platform::Random random = m_newGenerator();
-    const std::array<std::uint8_t, kOpacitySteps> opacity = m_opacity;
-    std::uint8_t alpha = opacity[random.Range(kOpacityLow, kOpacitySteps)];
-    return FillBreadthFirst(pixels, start, [&](std::uint8_t* pixel) {
-        if (random.Range(kRandomLow, kRandomHigh) > kSpeckAbove) {
-            alpha = opacity[random.Range(kOpacityLow, kOpacitySteps)];
+    int step = random.Range(kOpacityLow, kOpacitySteps);
+    return FillBreadthFirst(pixels, start, color, random, [&step](platform::Random& draws) {
+        if (draws.Range(kRandomLow, kRandomHigh) > kSpeckAbove) {
+            step = draws.Range(kOpacityLow, kOpacitySteps);
         }
-        return Write(pixel, color.r, color.g, color.b, alpha);
+        return step;
     });
 }
 
 bool ColoringFill::FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color) {
-    platform::Random random = m_newGenerator();
-    const std::array<std::uint8_t, kOpacitySteps> opacity = m_opacity;
-    return FillBreadthFirst(pixels, start, [&](std::uint8_t* pixel) {
-        if (random.Range(kRandomLow, kRandomHigh) <= kSpeckAbove) {
-            return Write(pixel, color.r, color.g, color.b, color.a);
+    return FillBreadthFirst(pixels, start, color, m_newGenerator(), [](platform::Random& draws) {
+        if (draws.Range(kRandomLow, kRandomHigh) <= kSpeckAbove) {
+            return 0;
         }
-        return Write(pixel, color.r, color.g, color.b, opacity[random.Range(kOpacityLow, kOpacitySteps)]);
+        return draws.Range(kOpacityLow, kOpacitySteps);
     });
 }
 
-template <class ChooseColor>
-bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose) {
-    std::copy(m_outlineBits.begin(), m_outlineBits.end(), m_claimedBits.begin());
-    // Locals, not members: the painted bytes could alias members, and would make every pixel load them.
-    std::uint64_t* const claimed = m_claimedBits.data();
-    bool changed = false;
+// The generator is a copy taken here, whose address nothing outside has seen, so that the compiler keeps
+// it in registers across the grid's byte stores.
+template <class ChooseStep>
+bool ColoringFill::FillBreadthFirst(std::uint8_t* pixels, Point start, Rgba color, platform::Random generator,
+                                    ChooseStep choose) {
+    platform::Random random = generator;
+    std::uint8_t* const cells = m_textureCells.data();
+    FillTraversal::CellGridBreadthFirst(
+        cells, FillTraversal::PaddedStride(m_width), FillTraversal::PaddedCell(m_width, start), kQueued,
+        m_ring, [&](std::size_t cell) { cells[cell] = static_cast<std::uint8_t>(choose(random) + 1); });
+    return PaintDrawnArea(pixels, color);
+}
+
+// Painting row by row writes the picture in memory order.
+bool ColoringFill::PaintDrawnArea(std::uint8_t* pixels, Rgba color) {
+    const std::uint32_t rgb = static_cast<std::uint32_t>(color.r) | static_cast<std::uint32_t>(color.g) << 8 |
+                              static_cast<std::uint32_t>(color.b) << 16;
+    // The paint of each drawn cell value.
+    std::array<std::uint32_t, kOpacitySteps + 1> paints{};
+    paints[1] = rgb | static_cast<std::uint32_t>(color.a) << 24;
+    for (int k = kOpacityLow; k < kOpacitySteps; ++k) {
+        paints[k + 1] = rgb | static_cast<std::uint32_t>(m_opacity[k]) << 24;
+    }
+    const auto width = static_cast<std::size_t>(m_width);
+    std::uint32_t differs = 0;
     std::size_t first = std::numeric_limits<std::size_t>::max();
     std::size_t last = 0;
-    FillTraversal::BreadthFirst(
-        m_width, m_height, start, m_points,
-        [claimed](std::size_t index) {
-            std::uint64_t& word = claimed[index / 64];
-            const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-            if ((word & bit) != 0) {
-                return false;
+    for (std::size_t y = 0; y < static_cast<std::size_t>(m_height); ++y) {
+        std::uint8_t* cells = m_textureCells.data() + (y + 1) * FillTraversal::PaddedStride(m_width);
+        std::uint8_t* rowPixels = pixels + y * width * 4;
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint8_t cell = cells[x];
+            if (cell == kOpen || cell == kOutline) {
+                continue;
             }
-            word |= bit;
-            return true;
-        },
-        [&](std::size_t index) {
-            first = std::min(first, index);
-            last = std::max(last, index);
-            changed |= choose(pixels + index * 4);
-        });
+            cells[x] = kOpen;
+            const std::uint32_t paint = paints[cell];
+            std::uint32_t old;
+            std::memcpy(&old, rowPixels + x * 4, 4);
+            differs |= old ^ paint;
+            std::memcpy(rowPixels + x * 4, &paint, 4);
+            first = std::min(first, y * width + x);
+            last = y * width + x;
+        }
+    }
     MarkPainted(first);
     MarkPainted(last);
-    return changed;
+    return differs != 0;
 }
 
 } // namespace Mirabeck::Coloring

@@ -50,13 +50,20 @@ private:
     static constexpr int kOpacitySteps = 5; // opacity k tenths, k from 1 to 4
     // The grid cell of an outline pixel; the others hold the stamp of the last fill that painted them.
     static constexpr std::uint8_t kOutline = 255;
+    static constexpr std::uint8_t kOpen = 0;
+    static constexpr std::uint8_t kQueued = kOpacitySteps + 1;
 
     Rgba ToRgba(platform::Color color);
     void NextStamp();
     bool FillLoopSolid(std::uint8_t* pixels, Point start, Rgba color);
     bool FillLoopPencil(std::uint8_t* pixels, Point start, Rgba color);
     bool FillLoopGlitter(std::uint8_t* pixels, Point start, Rgba color);
-    template <class ChooseColor> bool FillBreadthFirst(std::uint8_t* pixels, Point start, ChooseColor choose);
+    // Draws an opacity step for every pixel in the breadth-first order (`choose(generator)`: 0 for the
+    // colour's own alpha, else k for k tenths), then paints the area in memory order.
+    template <class ChooseStep>
+    bool FillBreadthFirst(std::uint8_t* pixels, Point start, Rgba color, platform::Random generator,
+                          ChooseStep choose);
+    bool PaintDrawnArea(std::uint8_t* pixels, Rgba color);
     void MarkPainted(std::size_t index) {
         m_paintedFirst = std::min(m_paintedFirst, index);
         m_paintedLast = std::max(m_paintedLast, index);
@@ -72,11 +79,13 @@ private:
     // grid.
     std::vector<std::uint8_t> m_cells;
     std::uint8_t m_stamp = 0;
-    // The textured fills' grids, a bit a pixel, so that the rows around their breadth-first front stay in
-    // the cache: outlines, and what a fill has claimed (starting as the outlines).
-    std::vector<std::uint64_t> m_outlineBits;
-    std::vector<std::uint64_t> m_claimedBits;
-    std::vector<Point> m_points;
+    // The textured fills' grid, a byte a pixel in rows of m_width + 1 behind a row of outline cells, each
+    // row ending in an outline cell, so the traversal checks no bounds: kOutline, kOpen, kQueued, or the
+    // opacity step a fill drew for the pixel plus one until it is painted. A byte a pixel, and not the
+    // picture's four, keeps the rows along the breadth-first front in the cache; the picture is painted
+    // afterwards in memory order, which leaves the grid open again.
+    std::vector<std::uint8_t> m_textureCells;
+    std::vector<std::size_t> m_ring;
     std::vector<FillTraversal::Segment> m_segments;
     // The first and last pixel index the last fill painted; none while first > last.
     std::size_t m_paintedFirst = 1;

@@ -1,5 +1,6 @@
 #include "coloring/coloring_persister.hpp"
 
+#include "coloring/coloring_save_texture.hpp"
 #include "coloring/constants.hpp"
 #include "platform/core/log.hpp"
 #include "platform/media/sprite.hpp"
@@ -14,6 +15,24 @@ namespace Mirabeck::Coloring {
 
 void ColoringPersister::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_levelDatas", m_levelDatas);
+}
+
+void ColoringPersister::OnUpdate(float dt) {
+    (void)dt;
+    TakeInPictureWrites(false);
+}
+
+void ColoringPersister::OnPause(bool paused) {
+    if (paused) {
+        TakeInPictureWrites(true);
+    }
+}
+
+void ColoringPersister::TakeInPictureWrites(bool wait) {
+    platform::Runtime* runtime = GetRuntime();
+    if (runtime != nullptr && !m_unsavedPictures.GetWrites().empty()) {
+        ColoringSaveTexture(runtime->GetFiles(), runtime->GetLog(), m_unsavedPictures).TakeInWrites(wait);
+    }
 }
 
 std::filesystem::path ColoringPersister::GetPath() {
@@ -76,14 +95,26 @@ std::shared_ptr<platform::Sprite> ColoringPersister::GetGameThumbSprite(std::str
     return LoadPictureSprite("/thumb/", level);
 }
 
+std::string ColoringPersister::GetGameLevelPath() const {
+    return GetGameLevelPath(std::to_string(m_currentLevelIndex));
+}
+
+std::string ColoringPersister::GetGameLevelPath(std::string_view level) const {
+    return PicturePath("/", level);
+}
+
 // Resource names count pictures from 1.
-std::shared_ptr<platform::Sprite> ColoringPersister::LoadPictureSprite(std::string_view subfolder,
-                                                                       std::string_view level) {
+std::string ColoringPersister::PicturePath(std::string_view subfolder, std::string_view level) const {
     int picture = 0;
     std::from_chars(level.data(), level.data() + level.size(), picture);
     std::string path = m_levelDatas[m_currentGameIndex].m_levelFolder;
     path.append(subfolder).append(std::to_string(picture + 1));
-    auto sprite = GetRuntime()->GetResources().LoadSprite(path);
+    return path;
+}
+
+std::shared_ptr<platform::Sprite> ColoringPersister::LoadPictureSprite(std::string_view subfolder,
+                                                                       std::string_view level) {
+    auto sprite = GetRuntime()->GetResources().LoadSprite(PicturePath(subfolder, level));
     if (!sprite) {
         GetRuntime()->GetLog().Error(sprite.ErrorMessage());
         return nullptr;

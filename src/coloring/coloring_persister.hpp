@@ -9,12 +9,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 class Sprite;
-}
+class Texture;
+} // namespace platform
 
 namespace Mirabeck::Coloring {
 
@@ -25,6 +27,10 @@ class ColoringPersister final : public platform::Component,
 public:
     std::string_view TypeName() const override { return "ColoringPersister"; }
     void VisitFields(platform::FieldVisitor& v) override;
+    // Takes in the picture writes that have ended off the frame, every frame; on the pause notification
+    // it waits for all of them, since the process may end soon after.
+    void OnUpdate(float dt) override;
+    void OnPause(bool paused) override;
 
     // The save file, in the persistent data folder.
     static std::filesystem::path GetPath();
@@ -52,12 +58,21 @@ public:
     std::shared_ptr<platform::Sprite> GetGameLevelSprite();
     std::shared_ptr<platform::Sprite> GetGameLevelSprite(std::string_view level);
     std::shared_ptr<platform::Sprite> GetGameThumbSprite(std::string_view level);
+    // The resource path of the line art of the current picture, or of picture `level` of the current set,
+    // for a scene load to decode it ahead.
+    std::string GetGameLevelPath() const;
+    std::string GetGameLevelPath(std::string_view level) const;
 
     bool GetIsFirstTime() const;
     void SetIsFirstTime();
     void RecordSelectedLevel();
     int GetTotalSelectedLevel() const;
     void ResetSelectedLevel();
+
+    // The colouring scene's own texture of the current picture, handed over as it leaves for the sticker
+    // scene, whose poster then shows it without a copy, a decode or a new upload. Taken once.
+    void HandOverPicture(std::shared_ptr<platform::Texture> picture) { m_handedOver = std::move(picture); }
+    std::shared_ptr<platform::Texture> TakeHandedOverPicture() { return std::move(m_handedOver); }
 
     // Pictures of this run that could not be written; kept for the whole run, never saved.
     UnsavedPictures& GetUnsavedPictures() { return m_unsavedPictures; }
@@ -70,7 +85,9 @@ private:
 
     GameData Fresh() const;
     int GlobalPictureIndex() const;
+    std::string PicturePath(std::string_view subfolder, std::string_view level) const;
     std::shared_ptr<platform::Sprite> LoadPictureSprite(std::string_view subfolder, std::string_view level);
+    void TakeInPictureWrites(bool wait);
 
     std::vector<LevelData> m_levelDatas;
     GameData m_data;
@@ -78,6 +95,7 @@ private:
     int m_currentGameIndex = 0;
     bool m_isToStickerScene = false;
     UnsavedPictures m_unsavedPictures;
+    std::shared_ptr<platform::Texture> m_handedOver;
     platform::SaveKey m_fileKey{
         *this, Constants::FilenameDataGame, "",
         "the save file of the colouring game: the volumes, which pictures have reached "

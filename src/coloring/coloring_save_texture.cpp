@@ -28,23 +28,104 @@ std::string ColoringSaveTexture::FileName(std::string_view filePrefix, std::stri
 platform::Result<void> ColoringSaveTexture::SaveTextureToFile(const platform::Texture& texture,
                                                               std::string_view gameIndex,
                                                               std::string_view level) {
-    platform::Texture thumbnail = Resize(texture, kThumbnailSize, kThumbnailSize);
-    auto& pictures = m_unsaved.GetPictures();
-    const std::string key = UnsavedPictures::Key(gameIndex, level);
-    auto written = WritePicture(texture, thumbnail, gameIndex, level);
-    if (!written) {
-        pictures.insert_or_assign(key, UnsavedPictures::Picture{std::string(gameIndex), std::string(level),
-                                                                texture, std::move(thumbnail)});
-        return written;
+    if (auto started = StartSave(texture, gameIndex, level); !started) {
+        return started;
     }
-    pictures.erase(key);
-    // The folder took this save, so it may take what earlier ones could not write.
+    return TakeInWrite(UnsavedPictures::Key(gameIndex, level));
+}
+
+platform::Result<void> ColoringSaveTexture::StartSave(const platform::Texture& texture,
+                                                      std::string_view gameIndex, std::string_view level) {
+    const std::string key = UnsavedPictures::Key(gameIndex, level);
+    (void)TakeInWrite(key); // an earlier write of the picture ends first, told by the taking in
+    auto& pictures = m_unsaved.GetPictures();
+    const bool afterFailure = pictures.contains(key);
+    const UnsavedPictures::Picture& kept =
+        pictures
+            .insert_or_assign(key,
+                              UnsavedPictures::Picture{std::string(gameIndex), std::string(level), texture,
+                                                       Resize(texture, kThumbnailSize, kThumbnailSize)})
+            .first->second;
+    const std::string artworkName = FileName(kArtworkPrefix, gameIndex, level);
+    const std::string thumbnailName = FileName(kThumbnailPrefix, gameIndex, level);
+    for (const std::string& name : {artworkName, thumbnailName}) {
+        if (m_unsaved.IsKeptUnwritten(name)) {
+            return platform::Error{"kept " + platform::Quoted(name) + " unwritten: it could not be read"};
+        }
+    }
+    UnsavedPictures::Write& write = m_unsaved.GetWrites()[key];
+    write.afterFailure = afterFailure;
+    // The other thread reads the kept picture and fills its own write; nothing else touches either until
+    // the write is taken in.
+    write.work = std::make_unique<platform::BackgroundWork>(
+        [&files = m_files, &kept, &write, artworkName, thumbnailName]() {
+            auto encodeAndWrite = [&files](const platform::Texture& picture, const std::string& name) {
+                UnsavedPictures::FileWrite done;
+                auto encoded = platform::EncodePng(picture, kPngOptions);
+                if (!encoded) {
+                    done.result = platform::Error{"could not save " + name + ": " + encoded.ErrorMessage()};
+                    return done;
+                }
+                done.written = files.WriteUntold(name, encoded.Value());
+                done.result = done.written->result;
+                return done;
+            };
+            write.artwork = encodeAndWrite(kept.artwork, artworkName);
+            if (write.artwork.result) {
+                write.thumbnail = encodeAndWrite(kept.thumbnail, thumbnailName);
+            }
+        });
+    return {};
+}
+
+platform::Result<void> ColoringSaveTexture::TakeInWrite(const std::string& key) {
+    auto& writes = m_unsaved.GetWrites();
+    const auto found = writes.find(key);
+    if (found == writes.end()) {
+        return {};
+    }
+    UnsavedPictures::Write& write = found->second;
+    write.work->Wait();
+    platform::Result<void> result;
+    for (const UnsavedPictures::FileWrite* file : {&write.artwork, &write.thumbnail}) {
+        if (file->written) {
+            m_files.Tell(*file->written); // the files service tells a failed write
+        } else if (!file->result) {
+            m_log.Error(file->result.ErrorMessage());
+        }
+        if (result && !file->result) {
+            result = file->result;
+        }
+    }
+    writes.erase(found);
+    if (result) {
+        m_unsaved.GetPictures().erase(key);
+        WriteKeptPictures(); // the folder took this save, so it may take what earlier ones could not write
+    }
+    return result;
+}
+
+void ColoringSaveTexture::TakeInWrites(bool wait) {
+    std::vector<std::string> keys;
+    for (const auto& [key, write] : m_unsaved.GetWrites()) {
+        if (wait || write.work->IsDone()) {
+            keys.push_back(key);
+        }
+    }
+    for (const std::string& key : keys) {
+        (void)TakeInWrite(key); // told as it is taken in
+    }
+}
+
+void ColoringSaveTexture::WriteKeptPictures() {
+    auto& pictures = m_unsaved.GetPictures();
     for (auto at = pictures.begin(); at != pictures.end();) {
         const UnsavedPictures::Picture& kept = at->second;
-        at = WritePicture(kept.artwork, kept.thumbnail, kept.gameIndex, kept.level) ? pictures.erase(at)
-                                                                                    : std::next(at);
+        at = !m_unsaved.GetWrites().contains(at->first) &&
+                     WritePicture(kept.artwork, kept.thumbnail, kept.gameIndex, kept.level)
+                 ? pictures.erase(at)
+                 : std::next(at);
     }
-    return written;
 }
 
 platform::Result<void> ColoringSaveTexture::WritePicture(const platform::Texture& artwork,
@@ -81,6 +162,7 @@ std::optional<platform::Texture> ColoringSaveTexture::LoadSavedTexture(std::stri
             return kept;
         }
     }
+    (void)TakeInWrite(UnsavedPictures::Key(gameIndex, level)); // the files are whole before they are read
     if (!IsExist(gameIndex, level, filePrefix)) {
         return std::nullopt;
     }
@@ -183,6 +265,7 @@ platform::Texture ColoringSaveTexture::Resize(const platform::Texture& source, i
 platform::Result<void> ColoringSaveTexture::ResizeAndSave(const platform::Texture& texture,
                                                           std::string_view gameIndex, std::string_view level,
                                                           int targetWidth, int targetHeight) {
+    (void)TakeInWrite(UnsavedPictures::Key(gameIndex, level)); // told as it is taken in
     return WritePng(Resize(texture, targetWidth, targetHeight), FileName(kThumbnailPrefix, gameIndex, level));
 }
 

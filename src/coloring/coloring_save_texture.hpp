@@ -29,7 +29,8 @@ public:
     static constexpr int kThumbnailSize = 210;
     // Measured on coloured line art (bench/artwork): unfiltered rows at zlib level 3 encode about five times
     // faster than the library's adaptive filters at level 6, for files about a quarter larger; levels 1
-    // and 2 are no faster and larger. Saving runs on the frame thread as the player leaves, so speed wins.
+    // and 2 are no faster and larger. A save on the pause notification runs on the frame thread, so speed
+    // wins.
     static constexpr platform::PngOptions kPngOptions{platform::PngFilter::None, 3};
 
     ColoringSaveTexture(platform::Files& files, platform::Log& log, UnsavedPictures& unsaved);
@@ -39,6 +40,14 @@ public:
     // succeeds, the unsaved pictures are written too.
     platform::Result<void> SaveTextureToFile(const platform::Texture& texture, std::string_view gameIndex,
                                              std::string_view level);
+    // The same save with the thumbnail made here and the encoding and writing on another thread: until it
+    // is taken in, the picture is read from memory (as an unsaved one, though no sign shows for it), and a
+    // write that failed leaves it there as unsaved. A picture whose files are kept unwritten is refused
+    // here (and kept), as SaveTextureToFile refuses it.
+    platform::Result<void> StartSave(const platform::Texture& texture, std::string_view gameIndex,
+                                     std::string_view level);
+    // Takes in the writes that have ended; with `wait`, every write, waiting for those still running.
+    void TakeInWrites(bool wait);
     // Reads and decodes the file; a missing or undecodable file is an Error.
     platform::Result<platform::Texture> LoadTexture(std::string_view gameIndex, std::string_view level,
                                                     std::string_view filePrefix) const;
@@ -68,6 +77,10 @@ public:
                                          std::string_view level, int targetWidth, int targetHeight);
 
 private:
+    // Waits for the picture's write, if one runs, tells how it went and keeps the picture when it failed.
+    platform::Result<void> TakeInWrite(const std::string& key);
+    // Writes, once a save succeeded, what earlier ones could not.
+    void WriteKeptPictures();
     platform::Result<void> WritePng(const platform::Texture& texture, const std::string& fileName);
     // The artwork, then its thumbnail; none of the thumbnail when the artwork fails.
     platform::Result<void> WritePicture(const platform::Texture& artwork, const platform::Texture& thumbnail,

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
-// The two ways a fill walks the 4-connected area around a seed, apart from what counts as paintable and
-// how a pixel is painted. Pixels are named by their index y * width + x.
+// The ways a fill walks the 4-connected area around a seed, apart from what counts as paintable and how a
+// pixel is painted: a row run at a time in no particular order, or breadth-first. Pixels are named by their
+// index y * width + x, or by their cell in a padded grid.
 namespace Mirabeck::Coloring::FillTraversal {
 
 struct Point {
@@ -105,36 +109,72 @@ void Spans(int width, int height, Point start, std::vector<Segment>& segments, F
     SpanRuns(width, height, start, segments, runs);
 }
 
-// Breadth-first in the order of a queue that takes the neighbours right, left, up, down: for paint whose
-// random draws follow that order. `claim(index)` admits a fillable pixel and marks it, so it is claimed
-// once; it runs when a pixel is queued, not when it is painted, so the painting order stays that of a
-// queue which would hold duplicates while the queue never needs more than one entry per pixel. The seed
-// must be fillable.
-template <class Claim, class Paint>
-void BreadthFirst(int width, int height, Point start, std::vector<Point>& queue, Claim claim, Paint paint) {
-    const std::size_t stride = static_cast<std::size_t>(width);
-    auto visit = [&](int x, int y) {
-        if (claim(static_cast<std::size_t>(y) * stride + x)) {
-            queue.push_back({x, y});
-        }
+// The grid CellGridBreadthFirst walks, made from one of width x height cells (0 where a pixel may be
+// queued): rows of PaddedStride(width) cells behind a row of `blocked`, each row ending in `blocked`.
+inline std::size_t PaddedStride(int width) {
+    return static_cast<std::size_t>(width) + 1;
+}
+inline std::size_t PaddedCell(int width, Point p) {
+    return (static_cast<std::size_t>(p.y) + 1) * PaddedStride(width) + static_cast<std::size_t>(p.x);
+}
+inline void PadCells(std::span<const std::uint8_t> cells, int width, int height, std::uint8_t blocked,
+                     std::vector<std::uint8_t>& padded) {
+    const std::size_t stride = PaddedStride(width);
+    const auto rowCells = static_cast<std::size_t>(width);
+    padded.assign(stride * (static_cast<std::size_t>(height) + 2), blocked);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height); ++y) {
+        std::copy_n(cells.begin() + static_cast<std::ptrdiff_t>(y * rowCells), rowCells,
+                    padded.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride));
+    }
+}
+
+// Breadth-first in the order of a queue that takes the neighbours right, left, up, down (x + 1, x - 1,
+// y + 1, y - 1): for paint whose random draws follow that order. Walks a grid of one byte a pixel, 0 where
+// a pixel may be queued: rows of `stride` cells, each row's pixels followed by at least one cell that is
+// not 0, and a row of such cells above and below, so that no neighbour needs a bounds check. Pixels are
+// named by their cell. A pixel is claimed when it is queued, its cell becoming `queued` (not 0), so the
+// order stays that of a queue which would hold duplicates while this one holds each pixel once.
+// `visit(cell)` runs for every pixel of the area in that order and may write any value but 0 to its cell. The
+// queue is a ring (its size a power of two) holding only the front, which stays in the cache where a queue of
+// every pixel would not; it doubles when the front outgrows it. The seed's cell must be 0.
+template <class Visit>
+void CellGridBreadthFirst(std::uint8_t* cells, std::size_t stride, std::size_t start, std::uint8_t queued,
+                          std::vector<std::size_t>& ring, Visit visit) {
+    constexpr std::size_t kNeighbours = 4;
+    if (ring.size() < 2 * kNeighbours) {
+        ring.assign(2 * kNeighbours, 0);
+    }
+    // Locals, not the vector: the cell stores could alias its members.
+    std::size_t* slots = ring.data();
+    std::size_t mask = ring.size() - 1;
+    std::size_t head = 0;
+    std::size_t tail = 0;
+    // The slot is written whatever the cell held; only the tail moves on it.
+    auto claim = [&](std::size_t cell) {
+        const std::uint8_t held = cells[cell];
+        slots[tail & mask] = cell;
+        tail += held == 0 ? 1 : 0;
+        cells[cell] = held == 0 ? queued : held;
     };
-    queue.clear();
-    visit(start.x, start.y);
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const Point p = queue[head];
-        paint(static_cast<std::size_t>(p.y) * stride + p.x);
-        if (p.x + 1 < width) {
-            visit(p.x + 1, p.y);
+    claim(start);
+    while (head != tail) {
+        if (tail - head + kNeighbours > mask + 1) {
+            std::vector<std::size_t> wider(2 * (mask + 1));
+            for (std::size_t i = head; i != tail; ++i) {
+                wider[i - head] = slots[i & mask];
+            }
+            tail -= head;
+            head = 0;
+            ring.swap(wider);
+            slots = ring.data();
+            mask = ring.size() - 1;
         }
-        if (p.x > 0) {
-            visit(p.x - 1, p.y);
-        }
-        if (p.y + 1 < height) {
-            visit(p.x, p.y + 1);
-        }
-        if (p.y > 0) {
-            visit(p.x, p.y - 1);
-        }
+        const std::size_t cell = slots[head++ & mask];
+        visit(cell);
+        claim(cell + 1);
+        claim(cell - 1);
+        claim(cell + stride);
+        claim(cell - stride);
     }
 }
 

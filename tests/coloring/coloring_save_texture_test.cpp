@@ -203,6 +203,48 @@ TEST_F(SavedArtwork, AnUnwrittenPictureStaysForTheRunAndGoesOutWithTheNextSaveTh
     EXPECT_TRUE(m_files.Exists("thumb0_9.png"));
 }
 
+// A save off the frame: until it is taken in, the readers get the picture from memory, whatever the files
+// hold meanwhile, and no sign shows; then the files hold it. Two saves of one picture land in their order.
+TEST_F(SavedArtwork, APictureWrittenOffTheFrameIsReadFromMemoryUntilItsFilesAreWhole) {
+    const platform::Texture first = RandomPicture(64, 48, 11);
+    const platform::Texture second = RandomPicture(64, 48, 12);
+    ASSERT_TRUE(m_saver.StartSave(first, "0", "2"));
+    auto artwork = m_saver.LoadSavedTexture("0", "2", Save::kArtworkPrefix, {64, 48});
+    ASSERT_TRUE(artwork.has_value());
+    EXPECT_EQ(Bytes(*artwork), Bytes(first));
+    auto thumbnail = m_saver.LoadSavedTexture("0", "2", Save::kThumbnailPrefix, {210, 210});
+    ASSERT_TRUE(thumbnail.has_value());
+    EXPECT_EQ(Bytes(*thumbnail), Bytes(Save::Resize(first, 210, 210)));
+    EXPECT_TRUE(m_unsaved.AllSaved()) << "a picture on its way to its files shows no sign";
+
+    ASSERT_TRUE(m_saver.StartSave(second, "0", "2"));
+    m_saver.TakeInWrites(true);
+    EXPECT_TRUE(m_unsaved.IsEmpty());
+    EXPECT_TRUE(m_unsaved.GetWrites().empty());
+    auto written = m_saver.LoadTexture("0", "2", Save::kArtworkPrefix);
+    ASSERT_TRUE(written.Ok()) << written.ErrorMessage();
+    EXPECT_EQ(Bytes(written.Value()), Bytes(second));
+    auto writtenThumbnail = m_saver.LoadTexture("0", "2", Save::kThumbnailPrefix);
+    ASSERT_TRUE(writtenThumbnail.Ok()) << writtenThumbnail.ErrorMessage();
+    EXPECT_EQ(Bytes(writtenThumbnail.Value()), Bytes(Save::Resize(second, 210, 210)));
+    EXPECT_FALSE(m_log.HasErrors());
+}
+
+// A write off the frame that fails is told once it is taken in, and its picture stays as an unsaved one.
+TEST_F(SavedArtwork, AFailedWriteOffTheFrameKeepsThePictureAndShowsTheSign) {
+    std::filesystem::create_directory(m_dir.Path() / "texture0_9.png");
+    m_files.SetLog(&m_log);
+    const platform::Texture picture = RandomPicture(8, 8, 13);
+    ASSERT_TRUE(m_saver.StartSave(picture, "0", "9"));
+    m_saver.TakeInWrites(true);
+    EXPECT_TRUE(m_log.Contains("Is a directory"));
+    EXPECT_FALSE(m_unsaved.AllSaved());
+    EXPECT_FALSE(m_files.Exists("thumb0_9.png"));
+    auto kept = m_saver.LoadSavedTexture("0", "9", Save::kArtworkPrefix, {8, 8});
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(Bytes(*kept), Bytes(picture));
+}
+
 // A picture that cannot be opened is no damaged one: it stays, and the run keeps its colours in memory.
 TEST(SavedArtworkDenied, AFileThatCannotBeReadStaysAsItWasAndThePictureStaysInMemory) {
     testsupport::TempDir dir;

@@ -64,13 +64,14 @@ platform::Texture Noise(int width, int height, int darkPercent, std::uint64_t se
 }
 
 // Ragged areas near the point where light pixels stop connecting; more taps than the visited grid's
-// stamps last, on pictures of changing size.
+// stamps last, on pictures of changing size; and an open picture whose breadth-first front runs to
+// hundreds of pixels, so the textured fills' queue outgrows its ring several times.
 TEST(FillAgainstReference, NoisePictures) {
     SameAsReference check;
     std::uint64_t seed = 1;
     for (const auto& [width, height, darkPercent, taps] :
          {std::tuple{97, 61, 42, 300}, std::tuple{40, 120, 30, 60}, std::tuple{97, 61, 55, 40},
-          std::tuple{1, 50, 20, 20}}) {
+          std::tuple{1, 50, 20, 20}, std::tuple{300, 200, 15, 12}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         check.Compare(Noise(width, height, darkPercent, ++seed), taps);
     }

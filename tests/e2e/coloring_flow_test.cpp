@@ -1,13 +1,17 @@
 #include "audio/sfx_manager.hpp"
 #include "coloring/coloring_persister.hpp"
+#include "coloring/game/coloring_object.hpp"
 #include "coloring/game/coloring_ui_controller.hpp"
 #include "coloring_fixture.hpp"
 #include "core/game_persisters.hpp"
 #include "core/vantor_engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/rect_transform.hpp"
+#include "platform/media/sprite.hpp"
+#include "platform/media/texture.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/services/ad_mediation.hpp"
+#include "platform/ui/image.hpp"
 #include "testing/log_lines.hpp"
 
 #include <algorithm>
@@ -94,6 +98,7 @@ TEST_F(FlowTest, HomeSavesEverythingAsksForAnInterstitialAndOpensTheLevelSelect)
     run.TapNode("Canvas/Main/TopBar/Home");
     EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "LevelSelect");
     EXPECT_EQ(Count(run.Get().GetAdMediation().GetRequests(), "show interstitial"), 1);
+    run.Get().SetPaused(true); // the picture is written off the frame; the pause waits for it
     EXPECT_TRUE(Saved("texture0_0.png"));
     EXPECT_TRUE(Saved("thumb0_0.png"));
     EXPECT_TRUE(Saved("coloring.txt"));
@@ -105,9 +110,14 @@ TEST_F(FlowTest, ToStickerSavesSetsTheFlagAndOpensTheStickerScene) {
     bool flagSeen = false;
     run.Get().CreateNode("Watcher").AddComponent<StickerFlagWatcher>(flagSeen);
     run.Tap(run.PointOf(kPicture, 0.5f, 0.4f));
+    const std::weak_ptr<platform::Texture> coloured = run.Level().GetColorObject()->GetTexture();
     run.TapNode("Canvas/Main/TopBar/ToSticker");
     EXPECT_EQ(run.Get().GetActiveScene()->GetName(), "Sticker");
     EXPECT_TRUE(flagSeen);
+    const auto& poster = run.Get<platform::Image>("Canvas/Main/Poster/Picture").GetSprite();
+    ASSERT_NE(poster, nullptr);
+    EXPECT_EQ(poster->texture, coloured.lock()) << "the poster shows the coloured texture itself, no copy";
+    run.Get().SetPaused(true);
     EXPECT_TRUE(Saved("texture0_0.png"));
     EXPECT_TRUE(Saved("thumb0_0.png"));
     EXPECT_EQ(Count(run.Get().GetAdMediation().GetRequests(), "show interstitial"), 1);

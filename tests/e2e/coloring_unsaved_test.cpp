@@ -88,6 +88,8 @@ TEST_F(UnwritableFolderTest, ThePictureStaysForTheRunWithASignAndIsSavedOnceTheF
     MakeWritable();
     run.TapNode("Canvas/Main/TopBar/Home");
     ASSERT_EQ(run.Get().GetActiveScene()->GetName(), "LevelSelect");
+    run.Get().SetPaused(true); // waits for the write
+    run.Get().SetPaused(false);
     EXPECT_FALSE(SignOnScreen(run, "Canvas/UnsavedSign"));
     std::ifstream file(Data() / "texture0_0.png", std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};

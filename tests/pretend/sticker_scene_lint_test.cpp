@@ -1,9 +1,10 @@
-// The shipped sticker scene as data: names, draw order, ground, targets a finger can hit, and events that
-// reach someone and end.
+// The shipped sticker scene as its file and templates build it: names, draw order, ground, targets a finger
+// can hit, and events that reach someone and end.
 #include "app/components.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/node.hpp"
 #include "platform/core/rect_transform.hpp"
+#include "platform/scene/field_dump.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input.hpp"
@@ -15,7 +16,6 @@
 #include "util/string_ext.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
@@ -29,17 +29,14 @@ namespace {
 
 using nlohmann::json;
 
-json ReadScene() {
-    std::ifstream in(testsupport::BuiltAssetsPath() / "scenes" / "Sticker.json");
-    return json::parse(in);
-}
-
 struct Filter {
     std::string eventId;
     ComparisonType compare;
 };
 
-// Every report the scene can send, with the families numbered events and picked sprites make.
+// Every report the scene can send, with the families numbered events and picked sprites make, read from a
+// dump that writes every field: a filter is a record with an event id and a way to compare it, and one whose
+// id is empty is a field the scene leaves unused.
 struct EventCatalogue {
     std::set<std::string> sent;
     std::vector<Filter> filters;
@@ -60,7 +57,9 @@ struct EventCatalogue {
         if (value.contains("m_eventId") && value["m_eventId"].is_string()) {
             const std::string id = value["m_eventId"];
             if (value.contains("m_compareEvType")) {
-                filters.push_back({id, CompareOf(value["m_compareEvType"])});
+                if (!id.empty()) {
+                    filters.push_back({id, CompareOf(value["m_compareEvType"])});
+                }
             } else if (!id.empty()) {
                 sent.insert(id);
             }
@@ -78,7 +77,7 @@ struct EventCatalogue {
 
     void CollectFamilies(const json& c) {
         const std::string type = c["type"];
-        if (type == "PtdCounter" && c.contains("m_onCountedEv")) {
+        if (type == "PtdCounter" && !c["m_onCountedEv"]["m_eventId"].get<std::string>().empty()) {
             for (int n = 0; n <= c.value("m_maxCounter", 9); ++n) {
                 sent.insert(c["m_onCountedEv"]["m_eventId"].get<std::string>() + std::to_string(n));
             }
@@ -108,19 +107,6 @@ struct EventCatalogue {
     }
 };
 
-TEST(ShippedStickerScene, EveryFilterCanBeReachedBySomeReport) {
-    EventCatalogue catalogue;
-    catalogue.Walk(ReadScene());
-    ASSERT_FALSE(catalogue.filters.empty());
-    for (const Filter& filter : catalogue.filters) {
-        const bool reached =
-            std::any_of(catalogue.sent.begin(), catalogue.sent.end(), [&](const std::string& id) {
-                return StringExt::Matches(id, filter.eventId, filter.compare);
-            });
-        EXPECT_TRUE(reached) << "no report reaches a filter on \"" << filter.eventId << "\"";
-    }
-}
-
 class StickerRun : public ::testing::Test {
 protected:
     StickerRun() : runtime(testsupport::BuiltAssetsPath()) {
@@ -132,9 +118,27 @@ protected:
     PtdGameController& Controller() {
         return *runtime->GetActiveScene()->Find("Controllers/Game")->GetComponent<PtdGameController>();
     }
+    // The reports and filters of the scene as built, its templates' instances among them.
+    EventCatalogue Catalogue() {
+        EventCatalogue catalogue;
+        catalogue.Walk(json::parse(platform::DumpTree(runtime->GetActiveScene()->GetRoot())));
+        return catalogue;
+    }
 
     testsupport::TestRuntime runtime;
 };
+
+TEST_F(StickerRun, EveryFilterCanBeReachedBySomeReport) {
+    const EventCatalogue catalogue = Catalogue();
+    ASSERT_FALSE(catalogue.filters.empty());
+    for (const Filter& filter : catalogue.filters) {
+        const bool reached =
+            std::any_of(catalogue.sent.begin(), catalogue.sent.end(), [&](const std::string& id) {
+                return StringExt::Matches(id, filter.eventId, filter.compare);
+            });
+        EXPECT_TRUE(reached) << "no report reaches a filter on \"" << filter.eventId << "\"";
+    }
+}
 
 TEST_F(StickerRun, StartsWithoutAnErrorWithUniqueNamesAndTheBridgesLast) {
     EXPECT_FALSE(runtime->GetLog().HasErrors());
@@ -230,8 +234,7 @@ TEST_F(StickerRun, TheCrayonsAreApartAsTargets) {
 
 // Every report of the scene, sent once from the last object, settles within the delivery limit.
 TEST_F(StickerRun, NoReportIsAnsweredForever) {
-    EventCatalogue catalogue;
-    catalogue.Walk(ReadScene());
+    const EventCatalogue catalogue = Catalogue();
     PtdObject& bridges = *Controller().GetObjects().back();
     for (const std::string& id : catalogue.sent) {
         Controller().BroadcastEvent(bridges, BaseSenderEv(id));
@@ -243,6 +246,7 @@ TEST_F(StickerRun, NoReportIsAnsweredForever) {
 // Each object of the scene destroyed in turn, with a few frames between: the rest plays on, hears every
 // report and saves, and nothing reads what went.
 TEST_F(StickerRun, ObjectsDestroyedOneByOneLeaveTheRestPlaying) {
+    const EventCatalogue catalogue = Catalogue();
     std::vector<std::string> paths;
     for (const PtdObject* obj : Controller().GetObjects()) {
         if (obj->GetObjectId() != "Bridges") {
@@ -255,8 +259,6 @@ TEST_F(StickerRun, ObjectsDestroyedOneByOneLeaveTheRestPlaying) {
             runtime.Step(3);
         }
     }
-    EventCatalogue catalogue;
-    catalogue.Walk(ReadScene());
     PtdObject& bridges = *Controller().GetObjects().back();
     ASSERT_EQ(Controller().GetObjects().size(), 1u);
     for (const std::string& id : catalogue.sent) {

@@ -67,17 +67,33 @@ UnsavedPictures& ColoringGameController::GetUnsavedPictures() {
 }
 
 void ColoringGameController::ToLevelSelect() {
-    ChangeScene("LevelSelect");
+    ChangeScene(kLevelSelect);
 }
 
-void ColoringGameController::ToSticker() {
+void ColoringGameController::ToSticker(std::shared_ptr<platform::Texture> artwork) {
     m_persister->SetIsToStickerScene(true);
-    ChangeScene("Sticker");
+    m_persister->HandOverPicture(std::move(artwork));
+    ChangeScene(kSticker, StickerPictures());
 }
 
-void ColoringGameController::ChangeScene(std::string_view scene) {
+void ColoringGameController::PrepareLevelSelect() {
+    GetRuntime()->PrepareScene(kLevelSelect);
+}
+
+void ColoringGameController::PrepareSticker() {
+    GetRuntime()->PrepareScene(kSticker, StickerPictures());
+}
+
+// The poster shows the line art of a picture never coloured; this scene holds it, so it is kept, not read
+// again.
+std::vector<std::string> ColoringGameController::StickerPictures() const {
+    return {m_persister->GetGameLevelPath()};
+}
+
+void ColoringGameController::ChangeScene(std::string_view scene, std::vector<std::string> pictures) {
     m_persisters->SaveAll();
-    static_cast<void>(GetRuntime()->LoadScene(scene)); // the runtime logs a scene that cannot load
+    // The runtime logs a scene that cannot load.
+    static_cast<void>(GetRuntime()->LoadScene(scene, pictures));
 }
 
 void ColoringGameController::OnPlaySound(const std::string& sound) {

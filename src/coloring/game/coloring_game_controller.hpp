@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Sprite;
-}
+class Texture;
+} // namespace platform
 namespace Vantor::Audio {
 class SfxManager;
 }
@@ -42,13 +44,22 @@ public:
     std::string GetCurrentGameIndex() const;
     UnsavedPictures& GetUnsavedPictures();
     void ToLevelSelect();
-    void ToSticker();
-    void ChangeScene(std::string_view scene);
+    // The colouring scene's own texture of the picture's artwork, if it has one, goes to the poster.
+    void ToSticker(std::shared_ptr<platform::Texture> artwork);
+    // Start decoding the scene's pictures while a button's feedback plays, before ToLevelSelect or ToSticker.
+    void PrepareLevelSelect();
+    void PrepareSticker();
+    // Saves, then loads the scene with the pictures its components will ask for decoded ahead.
+    void ChangeScene(std::string_view scene, std::vector<std::string> pictures = {});
     void OnPlaySound(const std::string& sound);
 
     ColoringLevel* GetLevel() const { return m_level; }
 
 private:
+    static constexpr std::string_view kLevelSelect = "LevelSelect";
+    static constexpr std::string_view kSticker = "Sticker";
+    std::vector<std::string> StickerPictures() const;
+
     ColoringLevel* m_level = nullptr;
     Vantor::Serialization::GamePersisters* m_persisters = nullptr;
     ColoringPersister* m_persister = nullptr;

@@ -111,14 +111,30 @@ void ColoringLevel::DeleteTexture() {
     }
 }
 
+// Leaving, the picture is written off the frame, so that the next scene is not kept waiting.
 void ColoringLevel::ToLevelSelect() {
-    SaveArtwork();
+    StartSavingArtwork();
     m_controller->ToLevelSelect();
 }
 
 void ColoringLevel::ToSticker() {
-    SaveArtwork();
-    m_controller->ToSticker();
+    StartSavingArtwork();
+    m_controller->ToSticker(
+        m_colorObject != nullptr && m_colorObject->HasArtwork() ? m_colorObject->GetTexture() : nullptr);
+}
+
+void ColoringLevel::PrepareLevelSelect() {
+    m_controller->PrepareLevelSelect();
+}
+
+void ColoringLevel::PrepareSticker() {
+    m_controller->PrepareSticker();
+}
+
+void ColoringLevel::StartSavingArtwork() {
+    if (m_colorObject != nullptr) {
+        m_colorObject->StartSaveTexture();
+    }
 }
 
 void ColoringLevel::OnPlaySound(const std::string& sound) {

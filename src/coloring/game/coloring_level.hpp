@@ -46,6 +46,9 @@ public:
     void DeleteTexture();
     void ToLevelSelect();
     void ToSticker();
+    // What the buttons to those scenes ask for as they are pressed, before their feedback ends.
+    void PrepareLevelSelect();
+    void PrepareSticker();
     void OnPlaySound(const std::string& sound);
     UnsavedPictures& GetUnsavedPictures();
     void OnSelectedTexture(int index);
@@ -59,6 +62,7 @@ public:
 
 private:
     void SaveArtwork();
+    void StartSavingArtwork();
 
     ColoringPickerController* m_colorPickerController = nullptr;
     ColoringUIController* m_uiController = nullptr;

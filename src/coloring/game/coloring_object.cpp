@@ -64,13 +64,24 @@ void ColoringObject::ShowTexture() {
     m_image->SetSprite(std::move(sprite));
 }
 
+// An unchanged picture is on disk already, or is the line art, which the scenes show without a file;
+// pictures kept in memory by an earlier failed save still take this chance to be written.
+bool ColoringObject::NeedsSave() const {
+    return m_texture != nullptr && (m_changed || m_controller->GetUnsavedPictures().HoldsUnwritten());
+}
+
 void ColoringObject::OnSaveTexture() {
-    // An unchanged picture is on disk already, or is the line art, which the scenes show without a file;
-    // pictures kept in memory by an earlier failed save still take this chance to be written.
-    if (m_texture == nullptr || (!m_changed && m_controller->GetUnsavedPictures().GetPictures().empty())) {
-        return;
+    if (NeedsSave()) {
+        m_hasArtwork = true;
+        m_changed = !m_textureSaver->SaveTextureToFile(*m_texture, m_gameIndex, m_level);
     }
-    m_changed = !m_textureSaver->SaveTextureToFile(*m_texture, m_gameIndex, m_level);
+}
+
+void ColoringObject::StartSaveTexture() {
+    if (NeedsSave()) {
+        m_hasArtwork = true;
+        m_changed = !m_textureSaver->StartSave(*m_texture, m_gameIndex, m_level);
+    }
 }
 
 void ColoringObject::OnResetTexture() {
@@ -93,6 +104,7 @@ bool ColoringObject::LoadTexture(const std::string& gameIndex, const std::string
     m_texture = std::make_shared<platform::Texture>(std::move(*saved));
     m_texture->SetName(ColoringSaveTexture::FileName(ColoringSaveTexture::kArtworkPrefix, gameIndex, level));
     m_texture->Apply();
+    m_hasArtwork = true;
     return true;
 }
 

@@ -40,6 +40,9 @@ public:
                     std::shared_ptr<platform::Sprite> levelSprite, std::string gameIndex, std::string level);
     // Writes the artwork and its thumbnail when the picture changed since it was opened or last written.
     void OnSaveTexture();
+    // The same save with its encoding and writing off the frame, for a scene being left: the picture is
+    // read from memory until its files are whole.
+    void StartSaveTexture();
     // A fresh copy of the line art; the undo history stays.
     void OnResetTexture();
     // Loads the saved artwork of the picture when there is one that decodes at the line art's size.
@@ -52,9 +55,12 @@ public:
     ColoringFill::Point ScreenToPixel(platform::Vector2 pos) const;
 
     const std::shared_ptr<platform::Texture>& GetTexture() const { return m_texture; }
+    // Whether the picture has an artwork of its own: one was loaded, or a save of it has started.
+    bool HasArtwork() const { return m_hasArtwork; }
     const ColoringUndoController& GetUndoController() const { return m_undoController; }
 
 private:
+    bool NeedsSave() const;
     void ShowTexture();
 
     ColoringLevel* m_controller = nullptr;
@@ -70,6 +76,7 @@ private:
     std::string m_level;
     std::string m_gameIndex;
     bool m_changed = false;
+    bool m_hasArtwork = false;
 };
 
 } // namespace Mirabeck::Coloring

@@ -58,12 +58,19 @@ void ColoringUIController::UpdateUIController(float dt) {
     }
 }
 
+// The next scene's pictures decode while the button's feedback plays.
 void ColoringUIController::Home() {
+    if (!m_lockUI) {
+        m_controller->PrepareLevelSelect();
+    }
     ButtonPress(m_homeButton);
     Vantor::Monetization::RequestInterstitial(*this);
 }
 
 void ColoringUIController::ToSticker() {
+    if (!m_lockUI) {
+        m_controller->PrepareSticker();
+    }
     ButtonPress(m_toSticker);
     Vantor::Monetization::RequestInterstitial(*this);
 }

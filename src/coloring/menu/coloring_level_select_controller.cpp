@@ -70,16 +70,21 @@ void ColoringLevelSelectController::ToGame(std::string_view level) {
     int index = 0;
     std::from_chars(level.data(), level.data() + level.size(), index);
     m_persister->SetCurrentLevelIndex(index);
-    ChangeScene("Game");
+    ChangeScene(kGame, {m_persister->GetGameLevelPath(level)});
+}
+
+void ColoringLevelSelectController::PrepareGame(std::string_view level) {
+    GetRuntime()->PrepareScene(kGame, std::vector<std::string>{m_persister->GetGameLevelPath(level)});
 }
 
 void ColoringLevelSelectController::ToMenu() {
     ChangeScene("Menu");
 }
 
-void ColoringLevelSelectController::ChangeScene(std::string_view scene) {
+void ColoringLevelSelectController::ChangeScene(std::string_view scene, std::vector<std::string> pictures) {
     m_persisters->SaveAll();
-    static_cast<void>(GetRuntime()->LoadScene(scene)); // a scene that cannot load is logged; play stays
+    // A scene that cannot load is logged; play stays.
+    static_cast<void>(GetRuntime()->LoadScene(scene, pictures));
 }
 
 void ColoringLevelSelectController::OnPlaySound(std::string_view sound) {

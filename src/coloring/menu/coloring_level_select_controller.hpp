@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Sprite;
@@ -45,13 +46,17 @@ public:
     UnsavedPictures& GetUnsavedPictures();
 
     void ToGame(std::string_view level);
+    void PrepareGame(std::string_view level);
     void ToMenu();
-    void ChangeScene(std::string_view scene);
+    // Saves, then loads the scene with the pictures its components will ask for decoded ahead.
+    void ChangeScene(std::string_view scene, std::vector<std::string> pictures = {});
     void OnPlaySound(std::string_view sound);
 
     ColoringLevelSelectPages* GetPagesController() const { return m_pagesController; }
 
 private:
+    static constexpr std::string_view kGame = "Game";
+
     ColoringLevelSelectPages* m_pagesController = nullptr;
     UnsavedSign* m_unsavedSign = nullptr;
     Vantor::Serialization::GamePersisters* m_persisters = nullptr;

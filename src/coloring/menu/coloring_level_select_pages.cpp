@@ -156,6 +156,10 @@ void ColoringLevelSelectPages::ToGame(const std::string& level) {
     m_controller->ToGame(level);
 }
 
+void ColoringLevelSelectPages::PrepareGame(const std::string& level) {
+    m_controller->PrepareGame(level);
+}
+
 void ColoringLevelSelectPages::ButtonPress(platform::RectTransform& button) {
     PlayButtonFeedback(m_tweener, button);
     const std::string& name = button.GetNode().GetName();

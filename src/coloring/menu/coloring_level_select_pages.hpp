@@ -47,6 +47,8 @@ public:
     void PrevPage();
     void Home();
     void ToGame(const std::string& level);
+    // A picture pressed: its scene's pictures start decoding, for the tap that may follow.
+    void PrepareGame(const std::string& level);
 
     int GetTotalPage() const { return m_totalPage; }
     int GetCurrentPage() const { return m_currentPage; }

@@ -19,6 +19,14 @@ void ColoringLevelSelectThumbnail::InitLevelSelectThumbnail(ColoringLevelSelectP
     m_tapHandler = std::make_unique<Vantor::UI::CGestureHandler>(GetNode());
     m_tapHandler->SetTappable();
     m_tapHandler->GetOnTapListeners().Add(Vantor::UI::OnTap(this, [this](platform::Vector2) { OnTap(); }));
+    m_tapHandler->SetPressable();
+    m_tapHandler->GetOnStartPressListeners().Add(Vantor::UI::OnStartPress(this, [this] { OnPress(); }));
+}
+
+void ColoringLevelSelectThumbnail::OnPress() {
+    if (m_controller != nullptr) {
+        m_controller->PrepareGame(m_level);
+    }
 }
 
 void ColoringLevelSelectThumbnail::SetActive(bool isActive) {

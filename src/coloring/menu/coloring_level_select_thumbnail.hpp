@@ -17,7 +17,8 @@ namespace Mirabeck::Coloring {
 
 class ColoringLevelSelectPages;
 
-// One slot of the level select: shows a thumbnail and opens its picture when tapped.
+// One slot of the level select: shows a thumbnail and opens its picture when tapped. A press starts decoding
+// the picture's scene, so that it is ready by the release.
 class ColoringLevelSelectThumbnail final : public platform::Component {
 public:
     ColoringLevelSelectThumbnail();
@@ -33,6 +34,7 @@ public:
     platform::Image* GetImage() const { return m_image; }
 
 private:
+    void OnPress();
     void OnTap();
 
     platform::Image* m_image = nullptr;

@@ -25,12 +25,29 @@ void PtdTextureReader::InitActive(Vantor::Core::ISceneStarter& sceneStarter,
         return;
     }
     m_textureSaver.emplace(runtime->GetFiles(), runtime->GetLog(), m_persister->GetUnsavedPictures());
-    std::shared_ptr<platform::Sprite> artwork = isLoadFromTexture ? LoadArtwork() : nullptr;
+    std::shared_ptr<platform::Texture> handedOver = m_persister->TakeHandedOverPicture();
+    std::shared_ptr<platform::Sprite> artwork =
+        isLoadFromTexture ? LoadArtwork(std::move(handedOver)) : nullptr;
     m_image->SetSprite(artwork != nullptr ? artwork : m_persister->GetGameLevelSprite());
 }
 
-// A picture that the colouring scene could not save comes from memory.
-std::shared_ptr<platform::Sprite> PtdTextureReader::LoadArtwork() const {
+// The colouring scene's texture when it handed it over; else a picture that it could not save (or is still
+// writing) comes from memory, and a saved one from its file.
+std::shared_ptr<platform::Sprite>
+PtdTextureReader::LoadArtwork(std::shared_ptr<platform::Texture> handedOver) const {
+    auto sprite = std::make_shared<platform::Sprite>();
+    sprite->texture = handedOver != nullptr ? std::move(handedOver) : ReadArtwork();
+    if (sprite->texture == nullptr) {
+        return nullptr;
+    }
+    // The texture's own rectangle: the image's placeholder may have another size.
+    sprite->rect = {0.0f, 0.0f, static_cast<float>(sprite->texture->GetWidth()),
+                    static_cast<float>(sprite->texture->GetHeight())};
+    sprite->pivot = {0.0f, 0.0f};
+    return sprite;
+}
+
+std::shared_ptr<platform::Texture> PtdTextureReader::ReadArtwork() const {
     const std::string game = std::to_string(m_persister->GetCurrentGameIndex());
     const std::string level = std::to_string(m_persister->GetCurrentLevelIndex());
     const UnsavedPictures::Picture* unsaved =
@@ -41,14 +58,9 @@ std::shared_ptr<platform::Sprite> PtdTextureReader::LoadArtwork() const {
     if (!loaded) {
         return nullptr;
     }
-    auto sprite = std::make_shared<platform::Sprite>();
-    sprite->texture = std::make_shared<platform::Texture>(std::move(loaded).Value());
-    sprite->texture->Apply();
-    // The texture's own rectangle: the image's placeholder may have another size.
-    sprite->rect = {0.0f, 0.0f, static_cast<float>(sprite->texture->GetWidth()),
-                    static_cast<float>(sprite->texture->GetHeight())};
-    sprite->pivot = {0.0f, 0.0f};
-    return sprite;
+    auto texture = std::make_shared<platform::Texture>(std::move(loaded).Value());
+    texture->Apply();
+    return texture;
 }
 
 } // namespace Mirabeck::Coloring

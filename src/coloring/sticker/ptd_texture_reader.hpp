@@ -28,7 +28,8 @@ public:
 
 private:
     // The saved artwork as a sprite of its whole texture, or null.
-    std::shared_ptr<platform::Sprite> LoadArtwork() const;
+    std::shared_ptr<platform::Sprite> LoadArtwork(std::shared_ptr<platform::Texture> handedOver) const;
+    std::shared_ptr<platform::Texture> ReadArtwork() const;
 
     platform::Image* m_image = nullptr;
     bool isLoadFromTexture = true;

@@ -4,6 +4,7 @@
 #include "platform/core/quoted.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -45,7 +46,7 @@ bool WriteFully(FileSystemCalls& calls, int fd, std::span<const std::uint8_t> by
 
 // A name of our own next to the target, so the final rename stays within one file system.
 fs::path TempPathFor(const fs::path& target) {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter = 0; // writes may run on several threads
     std::string name = target.filename().string();
     name.insert(0, 1, '.');
     name.append(kTempMark).append(std::to_string(::getpid())).append("-").append(std::to_string(++counter));
@@ -202,6 +203,12 @@ Result<void> Files::WriteAllText(const fs::path& path, std::string_view text) {
 }
 
 Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    WriteOutcome outcome = WriteUntold(path, bytes);
+    Tell(outcome);
+    return std::move(outcome.result);
+}
+
+Files::WriteOutcome Files::WriteUntold(const fs::path& path, std::span<const std::uint8_t> bytes) const {
     const fs::path target = Resolve(path);
     const fs::path temp = TempPathFor(target);
     constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
@@ -214,8 +221,7 @@ Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uin
     }
     if (fd < 0) {
         const int error = errno;
-        TellWrite(target.parent_path(), error);
-        return Failure("cannot write", target, error);
+        return {Failure("cannot write", target, error), target.parent_path(), error};
     }
     bool ok = WriteFully(*m_calls, fd, bytes) && m_calls->Sync(fd) == 0;
     int error = ok ? 0 : errno;
@@ -229,12 +235,14 @@ Result<void> Files::WriteAllBytes(const fs::path& path, std::span<const std::uin
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        TellWrite(target.parent_path(), error);
-        return Failure("cannot write", target, error);
+        return {Failure("cannot write", target, error), target.parent_path(), error};
     }
     SyncFolder(*m_calls, target.parent_path());
-    TellWrite(target.parent_path(), 0);
-    return {};
+    return {{}, target.parent_path(), 0};
+}
+
+void Files::Tell(const WriteOutcome& outcome) {
+    TellWrite(outcome.folder, outcome.error);
 }
 
 void Files::TellWrite(const fs::path& folder, int error) {

@@ -42,6 +42,15 @@ public:
     Result<void> WriteAllText(const std::filesystem::path& path, std::string_view text);
     Result<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path) const;
     Result<void> WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // The same write told to no one, so that it may run on another thread (the calls object permitting);
+    // Tell then tells its outcome as WriteAllBytes would have, on the thread that owns the log.
+    struct WriteOutcome {
+        Result<void> result;
+        std::filesystem::path folder;
+        int error = 0;
+    };
+    WriteOutcome WriteUntold(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) const;
+    void Tell(const WriteOutcome& outcome);
 
     // Deletes the temporary files that writes killed before their rename left in the data folder (they
     // would fill small storage until no save fits), unless their writer is still running. Only plain files

@@ -424,25 +424,31 @@ void JsonFieldReader::VisitRecord(std::string_view name, RecordRef& record) {
 }
 
 void JsonFieldReader::VisitList(std::string_view name, ListRef& list) {
-    const ordered_json* json = Find(name);
-    if (json == nullptr) {
-        return;
+    if (const ordered_json* json = Find(name)) {
+        ReadList(name, *json, list);
     }
-    if (!json->is_array()) {
+}
+
+void JsonFieldReader::ReadList(std::string_view name, const ordered_json& json, ListRef& list) {
+    if (!json.is_array()) {
         m_trail.Fail(name, "expected a list");
         return;
     }
-    if (m_freshLists) {
-        list.Resize(0);
+    // The array is the whole list: no element keeps what the list held before (a template's, say).
+    list.Resize(0);
+    list.Resize(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        ReadElement(name, json[i], list, i);
     }
-    list.Resize(json->size());
-    for (std::size_t i = 0; i < json->size(); ++i) {
-        const std::size_t mark = m_trail.EnterElement(name, i);
-        m_element = &(*json)[i];
-        list.VisitElement(*this, i);
-        m_element = nullptr;
-        m_trail.Leave(mark);
-    }
+}
+
+void JsonFieldReader::ReadElement(std::string_view name, const ordered_json& element, ListRef& list,
+                                  std::size_t index) {
+    const std::size_t mark = m_trail.EnterElement(name, index);
+    m_element = &element;
+    list.VisitElement(*this, index);
+    m_element = nullptr;
+    m_trail.Leave(mark);
 }
 
 } // namespace platform

@@ -76,8 +76,9 @@ private:
 
 // Reads a record's fields back from a JSON object: members no field declares are ignored (or, with
 // rejectUnknown, reported), absent members keep the field's current value, wrong shapes are reported with
-// their member path. References, templates and resources are not allowed in a plain record; a scene reader
-// overrides those Visit overloads.
+// their member path. A list is an array, the whole list: its elements start from their defaults.
+// References, templates and resources are not allowed in a plain record; a scene reader overrides those Visit
+// overloads.
 class JsonFieldReader : public FieldVisitor {
 public:
     explicit JsonFieldReader(const nlohmann::ordered_json& object, bool rejectUnknown = false);
@@ -115,8 +116,12 @@ protected:
     const nlohmann::ordered_json* Find(std::string_view name);
     void NotInRecord(std::string_view name);
     JsonFieldTrail& Trail() { return m_trail; }
-    // A list read from then on is made of fresh elements, instead of keeping those it had at the same places.
-    void ReadListsAfresh() { m_freshLists = true; }
+    // Reads `json`, the value of list `name`, as the whole list: an array, each element read from scratch.
+    void ReadList(std::string_view name, const nlohmann::ordered_json& json, ListRef& list);
+    // Reads `element` into the list's element `index` as a member of a record is read: what it leaves out
+    // stays as the element holds it.
+    void ReadElement(std::string_view name, const nlohmann::ordered_json& element, ListRef& list,
+                     std::size_t index);
 
 private:
     struct Scope {
@@ -132,7 +137,6 @@ private:
     const nlohmann::ordered_json* m_element = nullptr;
     std::vector<Scope> m_scopes;
     bool m_rejectUnknown;
-    bool m_freshLists = false;
     JsonFieldTrail m_trail;
 };
 

@@ -99,9 +99,9 @@ private:
     const Resources* m_resources;
 };
 
-// The JSON of a fresh element of each list a fresh component starts empty, by member path ("m_evs[]",
-// "m_evs[].m_steps[]"): a list read from a file is made of such elements, so their defaults may be left out
-// too. A list that starts with elements keeps them when read, so it has no entry.
+// The JSON of a fresh element of each list of a component, by member path ("m_evs[]", "m_evs[].m_steps[]"):
+// a list a file writes whole is made of such elements, so their defaults may be left out too. It leaves the
+// lists of the component it walks empty.
 class ElementDefaults final : public FieldVisitor {
 public:
     ElementDefaults(Component& fresh, const Resources* resources) : m_fresh(fresh), m_resources(resources) {
@@ -133,10 +133,8 @@ public:
         m_path = outer;
     }
     void VisitList(std::string_view name, ListRef& list) override {
-        if (list.Size() != 0) {
-            return;
-        }
         const std::string path = MemberPath(name) + "[]";
+        list.Resize(0);
         list.Resize(1);
         // The whole component is written again with this list (and every list around it) holding one fresh
         // element, which is then picked out along the path.

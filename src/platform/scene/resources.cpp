@@ -1,5 +1,6 @@
 #include "platform/scene/resources.hpp"
 
+#include "platform/core/background_work.hpp"
 #include "platform/core/quoted.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/json_fields.hpp"
@@ -48,6 +49,8 @@ std::string LastSegment(std::string_view path) {
 Resources::Resources(const Files& files, std::filesystem::path resourcesDir)
     : m_files(files), m_directory(std::move(resourcesDir)) {}
 
+Resources::~Resources() = default;
+
 Result<std::vector<std::uint8_t>> Resources::ReadFile(std::string_view path,
                                                       std::string_view extension) const {
     return m_files.ReadAllBytes(m_directory / (std::string(path) + std::string(extension)));
@@ -68,20 +71,105 @@ Result<std::shared_ptr<T>> Resources::Cached(Cache<T>& cache, std::string_view p
     return loaded;
 }
 
+Result<std::shared_ptr<Texture>> Resources::DecodeTexture(std::string_view path) const {
+    Result<std::vector<std::uint8_t>> bytes = ReadFile(path, ".png");
+    if (!bytes) {
+        return Error{"no texture " + Quoted(path) + ": " + bytes.ErrorMessage()};
+    }
+    Result<Texture> decoded = DecodePng(bytes.Value());
+    if (!decoded) {
+        return Error{"texture " + Quoted(path) + ": " + decoded.ErrorMessage()};
+    }
+    auto texture = std::make_shared<Texture>(std::move(decoded).Value());
+    texture->SetName(LastSegment(path));
+    return texture;
+}
+
 Result<std::shared_ptr<Texture>> Resources::LoadTexture(std::string_view path) {
-    return Cached(m_textures, path, [&]() -> Result<std::shared_ptr<Texture>> {
-        Result<std::vector<std::uint8_t>> bytes = ReadFile(path, ".png");
-        if (!bytes) {
-            return Error{"no texture " + Quoted(path) + ": " + bytes.ErrorMessage()};
+    return Cached(m_textures, path, [&]() { return DecodeTexture(path); });
+}
+
+bool Resources::IsHeld(std::string_view path) const {
+    const auto it = m_textures.byPath.find(path);
+    return it != m_textures.byPath.end() && !it->second.expired();
+}
+
+struct Resources::BackgroundDecode {
+    std::vector<std::string> paths;
+    std::vector<Result<std::shared_ptr<Texture>>> decoded;
+    std::unique_ptr<BackgroundWork> work; // last, so that it ends before what it fills goes
+};
+
+std::vector<std::string> Resources::NotHeld(std::span<const std::string> paths) const {
+    std::vector<std::string> wanted;
+    for (const std::string& path : paths) {
+        if (!IsHeld(path) && std::find(wanted.begin(), wanted.end(), path) == wanted.end()) {
+            wanted.push_back(path);
         }
-        Result<Texture> decoded = DecodePng(bytes.Value());
-        if (!decoded) {
-            return Error{"texture " + Quoted(path) + ": " + decoded.ErrorMessage()};
+    }
+    return wanted;
+}
+
+std::vector<Result<std::shared_ptr<Texture>>> Resources::DecodeAll(std::span<const std::string> paths) const {
+    std::vector<Result<std::shared_ptr<Texture>>> decoded(paths.size(), Error{""});
+    RunInParallel(paths.size(), [&](std::size_t i) { decoded[i] = DecodeTexture(paths[i]); });
+    return decoded;
+}
+
+void Resources::TakeIn(std::span<const std::string> paths,
+                       std::vector<Result<std::shared_ptr<Texture>>>& decoded) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (decoded[i]) {
+            // A texture loaded meanwhile stays the one given out.
+            m_prefetched.push_back(
+                Cached(m_textures, paths[i], [&]() { return std::move(decoded[i]); }).Value());
         }
-        auto texture = std::make_shared<Texture>(std::move(decoded).Value());
-        texture->SetName(LastSegment(path));
-        return texture;
-    });
+    }
+}
+
+void Resources::Prefetch(std::span<const std::string> paths) {
+    if (m_background != nullptr) {
+        m_background->work->Wait();
+        TakeIn(m_background->paths, m_background->decoded);
+        m_background.reset();
+    }
+    const std::vector<std::string> wanted = NotHeld(paths);
+    std::vector<Result<std::shared_ptr<Texture>>> decoded = DecodeAll(wanted);
+    TakeIn(wanted, decoded);
+    // Those the scene being left holds are held too, so that they outlive it.
+    for (const std::string& path : paths) {
+        if (const auto it = m_textures.byPath.find(path);
+            it != m_textures.byPath.end() && !it->second.expired()) {
+            m_prefetched.push_back(it->second.lock());
+        }
+    }
+}
+
+void Resources::PrefetchInBackground(std::vector<std::string> paths) {
+    m_background.reset();
+    auto decode = std::make_unique<BackgroundDecode>();
+    decode->paths = NotHeld(paths);
+    decode->work = std::make_unique<BackgroundWork>(
+        [this, state = decode.get()]() { state->decoded = DecodeAll(state->paths); });
+    m_background = std::move(decode);
+}
+
+std::vector<std::string> Resources::PicturePathsIn(std::string_view text) {
+    std::vector<std::string> paths;
+    for (const std::string_view kind : {std::string_view("\"sprite:"), std::string_view("\"texture:")}) {
+        for (std::size_t at = text.find(kind); at != std::string_view::npos; at = text.find(kind, at)) {
+            at += kind.size();
+            const std::size_t end = text.find('"', at);
+            if (end == std::string_view::npos) {
+                break;
+            }
+            std::string path(text.substr(at, end - at));
+            if (std::find(paths.begin(), paths.end(), path) == paths.end()) {
+                paths.push_back(std::move(path));
+            }
+        }
+    }
+    return paths;
 }
 
 Result<std::shared_ptr<Sprite>> Resources::LoadSprite(std::string_view path) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ class Texture;
 class Resources {
 public:
     Resources(const Files& files, std::filesystem::path resourcesDir);
+    ~Resources();
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
 
     const std::filesystem::path& GetDirectory() const { return m_directory; }
 
@@ -44,6 +48,19 @@ public:
     std::vector<std::shared_ptr<AudioClip>> LoadAllAudioClips(std::string_view folder,
                                                               std::vector<LoadFailure>* failures = nullptr);
 
+    // Decodes the named textures that nothing holds yet, several at once, and holds every named one until
+    // ReleasePrefetched, so that the requests of a scene being built (or started) find them ready. A file
+    // that cannot be read or decoded is left to its own request to report. It first takes in what
+    // PrefetchInBackground decoded, waiting for it to end.
+    void Prefetch(std::span<const std::string> paths);
+    void ReleasePrefetched() { m_prefetched.clear(); }
+    // Starts decoding the named textures that nothing holds yet on other threads, for the next Prefetch to
+    // take in; one started before and not taken in yet is dropped once it ends.
+    void PrefetchInBackground(std::vector<std::string> paths);
+    // The sprite and texture paths a scene or template file names ("sprite:ui/home" gives "ui/home"), each
+    // once.
+    static std::vector<std::string> PicturePathsIn(std::string_view text);
+
     // The path a loaded resource was requested by ("" for one that did not come from here).
     std::string PathOf(const void* resource) const;
 
@@ -55,12 +72,23 @@ private:
     std::vector<std::shared_ptr<T>> LoadAll(std::string_view folder, std::string_view extension, Load load,
                                             std::vector<LoadFailure>* failures = nullptr);
     Result<std::vector<std::uint8_t>> ReadFile(std::string_view path, std::string_view extension) const;
+    // Reads and decodes without the cache, so it may run on any thread.
+    Result<std::shared_ptr<Texture>> DecodeTexture(std::string_view path) const;
+    bool IsHeld(std::string_view path) const;
+    // The paths of `paths` not held, each once.
+    std::vector<std::string> NotHeld(std::span<const std::string> paths) const;
+    // Decodes all of them, several at once; may run on any thread.
+    std::vector<Result<std::shared_ptr<Texture>>> DecodeAll(std::span<const std::string> paths) const;
+    void TakeIn(std::span<const std::string> paths, std::vector<Result<std::shared_ptr<Texture>>>& decoded);
 
     const Files& m_files;
     std::filesystem::path m_directory;
     Cache<Sprite> m_sprites;
     Cache<Texture> m_textures;
     Cache<AudioClip> m_clips;
+    std::vector<std::shared_ptr<Texture>> m_prefetched;
+    struct BackgroundDecode;
+    std::unique_ptr<BackgroundDecode> m_background;
 };
 
 } // namespace platform

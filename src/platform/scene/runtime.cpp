@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cassert>
 #include <iterator>
+#include <utility>
 
 namespace platform {
 
@@ -78,19 +79,48 @@ int Runtime::GetBuildIndex(std::string_view name) const {
     return it != m_buildList.end() ? static_cast<int>(it - m_buildList.begin()) : -1;
 }
 
-Result<void> Runtime::LoadScene(std::string_view name) {
+namespace {
+std::string SceneFile(std::string_view name) {
+    return "scenes/" + std::string(name) + ".json";
+}
+
+std::vector<std::string> PicturesOfScene(std::string_view text, std::span<const std::string> alsoNeeded) {
+    std::vector<std::string> pictures = Resources::PicturePathsIn(text);
+    pictures.insert(pictures.end(), alsoNeeded.begin(), alsoNeeded.end());
+    return pictures;
+}
+} // namespace
+
+void Runtime::PrepareScene(std::string_view name, std::span<const std::string> alsoNeeded) {
+    if (GetBuildIndex(name) < 0) {
+        return;
+    }
+    Result<std::string> text = m_files->ReadAllText(m_options.assetsDir / SceneFile(name));
+    if (!text) {
+        return;
+    }
+    m_resources->PrefetchInBackground(PicturesOfScene(text.Value(), alsoNeeded));
+    m_prepared = PreparedScene{std::string(name), std::move(text).Value()};
+}
+
+Result<void> Runtime::LoadScene(std::string_view name, std::span<const std::string> alsoNeeded) {
     const int index = GetBuildIndex(name);
     if (index < 0) {
         const std::string message = "scene " + Quoted(name) + " is not in scenes/build.json";
         m_log->Error(message);
         return Error{message};
     }
-    const std::string file = "scenes/" + std::string(name) + ".json";
-    Result<std::string> text = m_files->ReadAllText(m_options.assetsDir / file);
+    const std::string file = SceneFile(name);
+    std::optional<PreparedScene> prepared = std::exchange(m_prepared, std::nullopt);
+    Result<std::string> text = prepared && prepared->name == name
+                                   ? Result<std::string>(std::move(prepared->text))
+                                   : m_files->ReadAllText(m_options.assetsDir / file);
     if (!text) {
         m_log->Error(file + ": " + text.ErrorMessage());
         return Error{file + ": " + text.ErrorMessage()};
     }
+    m_resources->Prefetch(PicturesOfScene(text.Value(), alsoNeeded));
+    m_prefetchFrame = m_frame;
     auto scene = std::make_unique<Scene>(std::string(name), index);
     const SceneReadContext context{*m_registry, *m_resources,
                                    [this](std::string_view t) { return LoadTemplate(t); }};
@@ -268,6 +298,10 @@ void Runtime::Step(float dt) {
             c->m_started = true;
             c->OnStart();
         }
+    }
+    if (m_prefetchFrame && *m_prefetchFrame < m_frame) {
+        m_resources->ReleasePrefetched();
+        m_prefetchFrame.reset();
     }
     // The same list serves the updates: what OnStart adds or activates has not started, so it waits for
     // the next frame either way.

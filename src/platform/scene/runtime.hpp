@@ -99,8 +99,14 @@ public:
 
     // Reads the scene at once (so a broken file is reported here and nothing of it starts) and switches to
     // it at the end of the current frame, or at once when no frame is running (once the routine asking
-    // for it has reached its wait). A later request in the same frame replaces an earlier one.
-    Result<void> LoadScene(std::string_view name);
+    // for it has reached its wait). A later request in the same frame replaces an earlier one. The
+    // pictures the file names, and `alsoNeeded` (those its components will ask for as they start), are
+    // decoded side by side first and held until the new scene has started.
+    Result<void> LoadScene(std::string_view name, std::span<const std::string> alsoNeeded = {});
+    // Reads the scene file and starts decoding its pictures (and `alsoNeeded`) on other threads, so that a
+    // LoadScene of the same scene a few frames later finds them ready: for a button whose feedback plays
+    // before it acts. A file that cannot be read is left for LoadScene to report.
+    void PrepareScene(std::string_view name, std::span<const std::string> alsoNeeded = {});
     // The scene in use: an empty one (build index -1) until the first load.
     Scene* GetActiveScene() { return m_activeScene.get(); }
     // The index of the scene in assets/scenes/build.json, -1 when it is not listed.
@@ -213,6 +219,13 @@ private:
     double m_time = 0.0;
     float m_deltaTime = 0.0f;
     std::uint64_t m_frame = 0;
+    // The frame whose scene load prefetched pictures; they are let go once the next frame's starts ran.
+    std::optional<std::uint64_t> m_prefetchFrame;
+    struct PreparedScene {
+        std::string name;
+        std::string text;
+    };
+    std::optional<PreparedScene> m_prepared;
     bool m_inFrame = false;
     bool m_paused = false;
     bool m_switching = false;

@@ -5,6 +5,9 @@
 #include "platform/scene/resources.hpp"
 #include "platform/scene/scene_reader.hpp"
 
+#include <algorithm>
+#include <optional>
+
 namespace platform {
 
 using Json = nlohmann::ordered_json;
@@ -108,6 +111,43 @@ void SceneFieldReader::Visit(std::string_view name, std::shared_ptr<Texture>& va
 void SceneFieldReader::Visit(std::string_view name, std::shared_ptr<AudioClip>& value) {
     ReadResource(name, "audio:", value,
                  [this](std::string_view p) { return m_context.resources.LoadAudioClip(p); });
+}
+
+namespace {
+
+// A list element's index written as a member name: decimal digits, no sign, no leading zero.
+std::optional<std::size_t> ElementIndex(const std::string& key) {
+    constexpr std::size_t kMaxDigits = 9;
+    const bool digits = !key.empty() && key.size() <= kMaxDigits &&
+                        std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || (key.size() > 1 && key.front() == '0')) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(std::stoul(key));
+}
+
+} // namespace
+
+void SceneFieldReader::VisitList(std::string_view name, ListRef& list) {
+    const Json* j = Find(name);
+    if (j == nullptr) {
+        return;
+    }
+    if (!j->is_object()) {
+        ReadList(name, *j, list);
+        return;
+    }
+    for (const auto& [key, element] : j->items()) {
+        const std::optional<std::size_t> index = ElementIndex(key);
+        if (!index) {
+            Trail().Fail(name, Quoted(key) + " is not an element's index");
+        } else if (*index >= list.Size()) {
+            Trail().Fail(name,
+                         "no element " + key + " to change: the list has " + std::to_string(list.Size()));
+        } else {
+            ReadElement(name, element, list, *index);
+        }
+    }
 }
 
 Node* SceneFieldReader::ResolveNode(std::string_view name, const Json& j) {

@@ -7,7 +7,11 @@ namespace {
 
 struct Inner {
     int m_a = 0;
-    void VisitFields(FieldVisitor& v) { Field(v, "m_a", m_a); }
+    int m_b = 0;
+    void VisitFields(FieldVisitor& v) {
+        Field(v, "m_a", m_a);
+        Field(v, "m_b", m_b);
+    }
 };
 
 struct Outer {
@@ -34,6 +38,19 @@ TEST(JsonFieldReader, StrictReadingNamesEveryUnknownMemberButReservedOnes) {
                                         "m_b: unknown member"}));
     EXPECT_EQ(outer.m_inner.m_a, 3);
     EXPECT_EQ(outer.m_list.size(), 2u);
+}
+
+// A list read over one that holds elements already is replaced whole: its elements start from their defaults.
+TEST(JsonFieldReader, AListIsReadWhole) {
+    const auto json = nlohmann::ordered_json::parse(R"({"m_list": [{"m_b": 7}]})");
+    Outer outer;
+    outer.m_list = {{1, 2}, {3, 4}};
+    JsonFieldReader reader(json, true);
+    reader.ReadFields(outer);
+    EXPECT_TRUE(reader.GetTrail().GetErrors().empty());
+    ASSERT_EQ(outer.m_list.size(), 1u);
+    EXPECT_EQ(outer.m_list[0].m_a, 0) << "nothing kept of the first element";
+    EXPECT_EQ(outer.m_list[0].m_b, 7);
 }
 
 // A scene reader gives meaning to references by overriding the Visit overloads plain records refuse.

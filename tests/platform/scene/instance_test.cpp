@@ -19,7 +19,8 @@ using testsupport::Probe;
 // A card with two probes, a face and a back; its references are relative to the node that holds them.
 constexpr const char* kCard = R"({
   "name": "Card", "rect": {"sizeDelta": [50, 60]},
-  "components": [{"type": "Probe", "m_count": 1, "m_label": "card", "m_target": {"node": "./Face"}},
+  "components": [{"type": "Probe", "m_count": 1, "m_label": "card", "m_target": {"node": "./Face"},
+                  "m_entries": [{"label": "first", "node": {"node": "./Face"}}, {"label": "second"}]},
                  {"type": "Probe", "m_count": 2, "m_other": {"node": "."}}],
   "children": [{"name": "Face", "components": [{"type": "Probe", "m_target": {"node": ".."}}]},
                {"name": "Back"}]
@@ -106,19 +107,22 @@ TEST_F(Instances, AnInstanceChangesOnlyWhatItNames) {
     EXPECT_EQ(Probes("Row/Card")[0]->m_count, 1);
 }
 
-TEST_F(Instances, AListAnInstanceGivesIsTheWholeListAndItsElementsStartFromTheirDefaults) {
-    assets.Write("templates/Deck.json", R"({"name": "Deck", "components": [{"type": "Probe",
-        "m_entries": [{"label": "first", "node": {"node": "."}}, {"label": "second"}]}]})");
-    const platform::Result<void> loaded = Load(R"([{"instance": "Deck", "name": "Mine", "components": [
-        {"type": "Probe", "m_entries": [{"label": "only"}]}]}, {"instance": "Deck"}])");
+TEST_F(Instances, AListIsChangedByElementIndexOrGivenWhole) {
+    const platform::Result<void> loaded = Load(R"([{"name": "Row", "children": [
+        {"instance": "Card", "name": "Changed",
+         "components": [{"type": "Probe", "m_entries": {"1": {"label": "new"}}}]},
+        {"instance": "Card", "name": "Whole", "components": [{"type": "Probe", "m_entries": [{"label": "only"}]}]}]}])");
     ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
-    const std::vector<Probe::Entry>& mine = Probes("Mine")[0]->m_entries;
-    ASSERT_EQ(mine.size(), 1u);
-    EXPECT_EQ(mine[0].label, "only");
-    EXPECT_EQ(mine[0].node, nullptr) << "not the template's first element's node";
-    const std::vector<Probe::Entry>& kept = Probes("Deck")[0]->m_entries;
-    ASSERT_EQ(kept.size(), 2u) << "an instance that gives no list keeps the template's";
-    EXPECT_EQ(kept[0].node, &Find("Deck"));
+    const std::vector<Probe::Entry>& changed = Probes("Row/Changed")[0]->m_entries;
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0].label, "first");
+    EXPECT_EQ(changed[0].node, &Find("Row/Changed/Face"))
+        << "an element not named keeps its remapped reference";
+    EXPECT_EQ(changed[1].label, "new");
+    const std::vector<Probe::Entry>& whole = Probes("Row/Whole")[0]->m_entries;
+    ASSERT_EQ(whole.size(), 1u);
+    EXPECT_EQ(whole[0].label, "only");
+    EXPECT_EQ(whole[0].node, nullptr) << "nothing of the template's first element is kept";
 }
 
 TEST_F(Instances, TemplatesHoldInstancesOfOtherTemplates) {

@@ -35,8 +35,10 @@ CollisionTask::CollisionTask(PtdObject& owner, const std::vector<ICollider*>& ta
         m_checkedColliders.Add(candidate);
         for (const ColliderData& other : candidate->GetColliders()) {
             const bool reached =
-                other.m_area != nullptr && std::ranges::any_of(targets, [&](ICollider* target) {
-                    return std::ranges::any_of(target->GetColliders(), [&](const ColliderData& area) {
+                other.m_area != nullptr &&
+                std::any_of(targets.begin(), targets.end(), [&](ICollider* target) {
+                    const auto& areas = target->GetColliders();
+                    return std::any_of(areas.begin(), areas.end(), [&](const ColliderData& area) {
                         return area.m_area != nullptr && WithinReach(area, other);
                     });
                 });
@@ -65,7 +67,8 @@ ICollider* CollisionTask::CheckCollision() {
             for (const ColliderData& area : target.GetColliders()) {
                 for (const ColliderData& other : candidate.GetColliders()) {
                     if (area.m_area == nullptr ||
-                        std::ranges::find(m_reachedAreas, other.m_area) == m_reachedAreas.end() ||
+                        std::find(m_reachedAreas.begin(), m_reachedAreas.end(), other.m_area) ==
+                            m_reachedAreas.end() ||
                         !RectExt::Intersects(RectAgainstRoot(*area.m_area), RectAgainstRoot(*other.m_area))) {
                         continue;
                     }
