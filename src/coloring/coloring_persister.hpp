@@ -1,9 +1,11 @@
 #pragma once
 
+#include "coloring/constants.hpp"
 #include "coloring/game_data.hpp"
 #include "coloring/unsaved_pictures.hpp"
 #include "core/persister.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/save_key.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -94,6 +96,10 @@ private:
     bool m_isToStickerScene = false;
     UnsavedPictures m_unsavedPictures;
     std::shared_ptr<platform::Texture> m_handedOver;
+    platform::SaveKey m_fileKey{
+        *this, Constants::FilenameDataGame, "",
+        "the save file of the colouring game: the volumes, which pictures have reached "
+        "the sticker scene, and those taken there since the rate prompt last showed"};
 };
 
 } // namespace Mirabeck::Coloring

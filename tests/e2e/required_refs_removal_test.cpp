@@ -117,8 +117,9 @@ std::vector<Requirement> ShippedRequirements(const Assets& assets) {
 }
 
 // The scene file's node at a path: names from the top, the first name a top-level node (a template's own
-// node in a template).
-json* NodeAt(json& file, bool isTemplate, const std::string& path) {
+// node in a template). Null when the node is an instance of a template or lies inside one: the template's
+// own cases take its references out.
+json* NodeAt(json& file, bool isTemplate, const std::string& path, bool& inInstance) {
     std::vector<std::string> names;
     std::stringstream in(path);
     for (std::string name; std::getline(in, name, '/');) {
@@ -138,7 +139,8 @@ json* NodeAt(json& file, bool isTemplate, const std::string& path) {
                 }
             }
         }
-        if (node == nullptr) {
+        if (node == nullptr || node->contains("instance")) {
+            inInstance = node != nullptr;
             return nullptr;
         }
         level = node->contains("children") ? &(*node)["children"] : nullptr;
@@ -176,9 +178,12 @@ bool Replace(json& component, const std::string& key, const std::function<json(c
 std::optional<json> Broken(const json& original, const Requirement& r,
                            const std::function<json(const json&)>& change) {
     json broken = original;
-    json* node = NodeAt(broken, r.file.starts_with("templates/"), r.nodePath);
+    bool inInstance = false;
+    json* node = NodeAt(broken, r.file.starts_with("templates/"), r.nodePath, inInstance);
     if (node == nullptr) {
-        ADD_FAILURE() << "no node " << r.nodePath << " in " << r.file;
+        if (!inInstance) {
+            ADD_FAILURE() << "no node " << r.nodePath << " in " << r.file;
+        }
         return std::nullopt;
     }
     json& component = (*node)["components"][r.component];

@@ -3,6 +3,7 @@
 #include "core/persister.hpp"
 #include "monetization/rate/rate_persister_data.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/save_key.hpp"
 
 #include <filesystem>
 
@@ -12,7 +13,7 @@ class RatePersister final : public platform::Component, public Serialization::IP
 public:
     std::string_view TypeName() const override { return "RatePersister"; }
 
-    static std::filesystem::path GetPath() { return "ratedata.txt"; }
+    static std::filesystem::path GetPath() { return std::filesystem::path(kFileName); }
 
     void Init(Serialization::IDataSerializer& serializer) override;
     // The serializer logs a failed write.
@@ -29,7 +30,12 @@ public:
     void SetRateGameCount(int count) { m_data.m_counter = count; }
 
 private:
+    static constexpr std::string_view kFileName = "ratedata.txt";
+
     RatePersisterData m_data;
+    platform::SaveKey m_fileKey{*this, kFileName, "",
+                                "the save file of the rate prompt: whether the player answered it, and the "
+                                "count towards it"};
 };
 
 } // namespace Vantor::Pretend

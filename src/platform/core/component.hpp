@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -9,6 +11,7 @@ class Log;
 class Node;
 class RectTransform;
 class Runtime;
+class SaveKey;
 
 // Behaviour attached to a node. Hooks run in hierarchy order (depth-first, components in the order added):
 // OnCreate when the node is made or instantiated, OnEnable/OnDisable as the component becomes active in
@@ -56,10 +59,13 @@ public:
     bool HasStarted() const { return m_started; }
     // OnDestroy has run; the component is removed at the end of the frame.
     bool IsDestroyed() const { return m_destroyed; }
+    // The keys it writes into saves (its SaveKey members), in declaration order.
+    std::span<const SaveKey* const> GetSaveKeys() const { return m_saveKeys; }
 
 private:
     friend class Node;
     friend class Runtime;
+    friend class SaveKey;
     friend void SettleRequiredRefs(Node& subtree, Log& log);
 
     Node* m_node = nullptr;
@@ -69,6 +75,7 @@ private:
     bool m_started = false;
     bool m_destroyed = false;
     bool m_inert = false;
+    std::vector<const SaveKey*> m_saveKeys;
 };
 
 } // namespace platform

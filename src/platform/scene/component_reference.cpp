@@ -1,5 +1,6 @@
 #include "platform/scene/component_reference.hpp"
 
+#include "platform/core/save_key.hpp"
 #include "platform/io/json_fields.hpp"
 #include "platform/scene/component_registry.hpp"
 
@@ -148,6 +149,22 @@ std::string EventLine(std::string_view label, const std::vector<EventField>& eve
     return line.empty() ? "" : std::string(label) + line + "\n\n";
 }
 
+// The keys a component writes into saves, with what each holds.
+std::string SaveKeyTable(const Component& component) {
+    if (component.GetSaveKeys().empty()) {
+        return "";
+    }
+    std::string table = "| save key | holds |\n|---|---|\n";
+    for (const SaveKey* key : component.GetSaveKeys()) {
+        std::string written(key->GetName());
+        written += key->GetForm();
+        table += "| " + AsCode(written) + " | ";
+        table += key->GetMeaning();
+        table += " |\n";
+    }
+    return table + "\n";
+}
+
 } // namespace
 
 std::string WriteComponentReference(const ComponentRegistry& registry) {
@@ -164,7 +181,9 @@ std::string WriteComponentReference(const ComponentRegistry& registry) {
         "fresh component holds, which a scene file may leave out. A record with an event id is an event the\n"
         "component sends; one that also says how the id is compared is a filter of the events it hears (see\n"
         "the event sections of `docs/architecture.md`). An object name is a string, or `\".\"` for the\n"
-        "component's own object (see `docs/scene-format.md`).\n";
+        "component's own object (see `docs/scene-format.md`). The save keys are those it writes into its\n"
+        "saves: a pretend component's keys go into its object's record and end with its id there (`<id>`,\n"
+        "its index among the object's components); a persister's key is its file in the data folder.\n";
     for (std::string_view type : registry.GetTypeNames()) {
         std::unique_ptr<Component> fresh = registry.Create(type);
         FieldCatalogue catalogue;
@@ -172,6 +191,7 @@ std::string WriteComponentReference(const ComponentRegistry& registry) {
         out += "\n## `" + std::string(type) + "`\n\n";
         out += EventLine("Sends: ", catalogue.GetEvents(), EventRole::Sends);
         out += EventLine("Hears: ", catalogue.GetEvents(), EventRole::Hears);
+        out += SaveKeyTable(*fresh);
         if (catalogue.GetRows().empty()) {
             out += "No fields.\n";
             continue;

@@ -119,9 +119,10 @@ TEST_F(Copy, DumpWritesTheSubtreeWithFieldsAndReferencePaths) {
     ASSERT_TRUE(runtime->LoadScene("Menu").Ok());
     const std::string dump =
         platform::DumpTree(*runtime->GetActiveScene()->Find("Canvas"), &runtime->GetResources());
-    for (const char* fragment : {R"("name": "Frame")", R"("active": false)", R"("type": "Image")",
-                                 R"("sprite": "sprite:ui/dot")", R"("m_target": {)", R"("node": "Canvas")",
-                                 R"("component": "Probe")", R"("template": "Card")", R"("pivot": [)"}) {
+    for (const char* fragment :
+         {R"("name": "Frame")", R"("active": false)", R"("type": "Image")", R"("sprite": "sprite:ui/dot")",
+          R"("m_target": {"node": ".."})", R"("m_other": {"node": ".."})", R"("node": {"node": "."})",
+          R"("template": "Card")", R"("pivot": [)"}) {
         EXPECT_THAT(dump, testing::HasSubstr(fragment));
     }
 }

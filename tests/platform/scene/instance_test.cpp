@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr const char* kCard = R"({
 class Instances : public testing::Test {
 protected:
     Instances() {
-        assets.Write("scenes/build.json", R"({"scenes": ["Row", "Lean"]})");
+        assets.Write("scenes/build.json", R"({"scenes": ["Row", "Lean", "Full"]})");
         assets.Write("templates/Card.json", kCard);
         assets.Write("templates/Pair.json",
                      R"({"name": "Pair", "children": [{"instance": "Card", "name": "Left"},
@@ -153,7 +154,10 @@ TEST_F(Instances, RelativeReferencesClimbAndDescendFromTheHoldingNode) {
 
 TEST_F(Instances, ADumpWithoutDefaultsReadsBackAsTheSameTree) {
     const platform::Result<void> loaded = Load(R"([{"name": "Row", "children": [
-        {"instance": "Card", "components": [{"type": "Image", "color": [1, 0, 0, 1]}]}]}])");
+        {"instance": "Card", "components": [{"type": "Image", "color": [1, 0, 0, 1]}]},
+        {"name": "Note", "components": [{"type": "Probe", "m_target": {"node": "Row/Card/Back"},
+                                         "m_entries": [{"node": {"node": "Row"}}]}]}]},
+        {"name": "Far", "components": [{"type": "Probe", "m_target": {"node": "Row/Card/Back"}}]}])");
     ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
     platform::Node& row = Find("Row");
     const std::string full = platform::DumpTree(row, &(*runtime)->GetResources());
@@ -163,13 +167,24 @@ TEST_F(Instances, ADumpWithoutDefaultsReadsBackAsTheSameTree) {
     EXPECT_THAT(lean, testing::Not(testing::HasSubstr(R"("m_template")")));
     EXPECT_THAT(lean, testing::HasSubstr(R"("sizeDelta": [50, 60])"));
     EXPECT_THAT(lean, testing::HasSubstr(R"("m_target": {"node": "./Face"})")) << "relative below the holder";
-    EXPECT_THAT(lean, testing::HasSubstr(R"("m_target": {"node": "Row/Card"})")) << "absolute above it";
+    EXPECT_THAT(lean, testing::HasSubstr(R"("m_target": {"node": ".."})")) << "relative to the parent";
+    EXPECT_THAT(lean, testing::HasSubstr(R"("m_target": {"node": "../Card/Back"})")) << "below a sibling";
+    EXPECT_THAT(lean, testing::HasSubstr(R"("m_entries": [{"node": {"node": ".."}}])"))
+        << "an element's fields at their defaults left out, its reference relative too";
+    EXPECT_THAT(platform::DumpSceneFile((*runtime)->GetActiveScene()->GetRoot(), &(*runtime)->GetResources(),
+                                        (*runtime)->GetRegistry()),
+                testing::HasSubstr(R"("m_target": {"node": "Row/Card/Back"})"))
+        << "absolute from a top-level node, whose parent is outside the file";
     EXPECT_LT(lean.size(), full.size() / 2);
 
-    assets.Write("scenes/Lean.json", R"({"nodes": [)" + lean + "]}");
-    const platform::Result<void> reread = (*runtime)->LoadScene("Lean");
-    ASSERT_TRUE(reread.Ok()) << reread.ErrorMessage();
-    EXPECT_EQ(platform::DumpTree(Find("Row"), &(*runtime)->GetResources()), full);
+    // Both forms read back as the same tree: the lean one, and the one that writes every default out.
+    for (const auto& [scene, text] : {std::pair{"Lean", lean}, std::pair{"Full", full}}) {
+        SCOPED_TRACE(scene);
+        assets.Write(std::string("scenes/") + scene + ".json", R"({"nodes": [)" + text + "]}");
+        const platform::Result<void> reread = (*runtime)->LoadScene(scene);
+        ASSERT_TRUE(reread.Ok()) << reread.ErrorMessage();
+        EXPECT_EQ(platform::DumpTree(Find("Row"), &(*runtime)->GetResources()), full);
+    }
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "platform/scene/runtime.hpp"
 #include "pretend/behaviours/cloning/clone_sizing.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 #include "pretend/core/save/saved_fields.hpp"
 
 namespace Vantor::Pretend {
@@ -55,21 +54,17 @@ bool PtdCloneable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return false;
 }
 
-std::string PtdCloneable::SaveKey() const {
-    return std::string(SaveKeys::Clone) + GetComponentId();
-}
-
 void PtdCloneable::SaveShown() const {
     std::vector<std::string> values;
     for (const platform::Image* copy : m_pool.GetShown()) {
         values.push_back(SavedFields::Join(ClonePool::Describe(*copy)));
     }
-    GetOwner()->GetObjectData().SetStrings(SaveKey(), values);
+    GetOwner()->GetObjectData().SetStrings(KeyOf(m_saveKey), values);
 }
 
 void PtdCloneable::OnLoaded() {
     PtdComponentActive::OnLoaded();
-    for (const std::string& value : GetOwner()->GetObjectData().GetStrings(SaveKey())) {
+    for (const std::string& value : GetOwner()->GetObjectData().GetStrings(KeyOf(m_saveKey))) {
         m_pool.Restore(SavedFields::Split(value));
     }
 }

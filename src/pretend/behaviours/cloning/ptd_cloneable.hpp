@@ -25,7 +25,6 @@ public:
 
 private:
     void SaveShown() const;
-    std::string SaveKey() const;
 
     platform::Image* m_reference = nullptr;
     platform::RectTransform* m_cloneArea = nullptr;
@@ -38,6 +37,9 @@ private:
     bool m_hasUndoneEv = false;
     BaseSenderEv m_undoneEv;
     ClonePool m_pool;
+    platform::SaveKey m_saveKey{
+        *this, "clone", "<id>",
+        "one entry for each copy shown, in the order shown: the copy as its pool describes it"};
 };
 
 } // namespace Vantor::Pretend

@@ -7,7 +7,6 @@
 #include "pretend/behaviours/cloning/clone_sizing.hpp"
 #include "pretend/behaviours/cloning/ptd_tap_cloneable.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 #include "pretend/core/save/saved_fields.hpp"
 
 #include <algorithm>
@@ -84,10 +83,6 @@ void PtdTapCloneableCore::ForgetComponent(IComponent& comp) {
                  static_cast<PtdTapCloneable*>(nullptr));
 }
 
-std::string PtdTapCloneableCore::SaveKey() const {
-    return std::string(SaveKeys::Clone) + GetComponentId();
-}
-
 // Each copy as the index of the target it lies on, then the pool's fields.
 void PtdTapCloneableCore::SaveShown() const {
     std::vector<std::string> values;
@@ -104,12 +99,12 @@ void PtdTapCloneableCore::SaveShown() const {
         }
         values.push_back(SavedFields::Join(fields));
     }
-    GetOwner()->GetObjectData().SetStrings(SaveKey(), values);
+    GetOwner()->GetObjectData().SetStrings(KeyOf(m_saveKey), values);
 }
 
 void PtdTapCloneableCore::OnLoaded() {
     PtdComponentActive::OnLoaded();
-    for (const std::string& value : GetOwner()->GetObjectData().GetStrings(SaveKey())) {
+    for (const std::string& value : GetOwner()->GetObjectData().GetStrings(KeyOf(m_saveKey))) {
         std::vector<std::string> fields = SavedFields::Split(value);
         int target = 0;
         if (fields.empty() || !SavedFields::ToInt(fields[0], target) || target < 0 ||

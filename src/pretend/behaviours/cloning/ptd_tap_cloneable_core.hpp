@@ -40,7 +40,6 @@ public:
 
 private:
     void SaveShown() const;
-    std::string SaveKey() const;
 
     std::vector<PtdTapCloneable*> m_tapCloneable;
     platform::Image* m_reference = nullptr;
@@ -58,6 +57,10 @@ private:
     std::shared_ptr<platform::Sprite> m_selectedSprite;
     float m_selectedMaxSize = 0.0f;
     float m_nativeSizeRatio = 0.0f;
+    platform::SaveKey m_saveKey{
+        *this, "clone", "<id>",
+        "one entry for each copy shown, in the order shown: the index of the target it lies "
+        "on, then the copy as its pool describes it"};
 };
 
 } // namespace Vantor::Pretend

@@ -2,7 +2,6 @@
 
 #include "audio/sfx_manager.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 #include "pretend/core/scene/engine_services.hpp"
 #include "ui/gesture_handler.hpp"
 
@@ -42,8 +41,7 @@ void PtdTappable::InitActive(Core::ISceneStarter& sceneStarter, IGameController&
 void PtdTappable::OnLoaded() {
     PtdComponentActive::OnLoaded();
     int saved = 0;
-    if (!m_tapData.empty() && GetOwner()->GetObjectData().TryGetInt(
-                                  std::string(SaveKeys::TappableIndex) + GetComponentId(), saved)) {
+    if (!m_tapData.empty() && GetOwner()->GetObjectData().TryGetInt(KeyOf(m_tapKey), saved)) {
         m_idx = Wrap(saved, static_cast<int>(m_tapData.size()));
     }
 }
@@ -68,8 +66,7 @@ void PtdTappable::OnTap(platform::Vector2 pos) {
     if (m_hasNextTapDelay) {
         m_tapDelayTimer.emplace(m_delayTapTime);
     }
-    GetOwner()->GetObjectData().InsertPair(
-        KVData(std::string(SaveKeys::TappableIndex) + GetComponentId(), m_idx));
+    GetOwner()->GetObjectData().InsertPair(KVData(KeyOf(m_tapKey), m_idx));
 }
 
 } // namespace Vantor::Pretend

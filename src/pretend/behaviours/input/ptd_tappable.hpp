@@ -43,6 +43,7 @@ private:
     int m_idx = 0;
     Audio::SfxManager* m_sfxManager = nullptr;
     std::optional<Chrono::Timer> m_tapDelayTimer;
+    platform::SaveKey m_tapKey{*this, "tap_idx", "<id>", "the index in `m_tapData` of the report sent last"};
 };
 
 } // namespace Vantor::Pretend

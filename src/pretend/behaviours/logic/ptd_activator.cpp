@@ -3,7 +3,6 @@
 #include "platform/core/node.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 
 namespace Vantor::Pretend {
 
@@ -39,7 +38,7 @@ platform::Node& PtdActivator::TargetOf(const VisibilityEv& visibility) const {
 }
 
 std::string PtdActivator::SaveKey(const platform::Node& target) const {
-    return std::string(SaveKeys::Shown) + GetComponentId() + ":" + target.GetName();
+    return KeyOf(m_shownKey) + ":" + target.GetName();
 }
 
 void PtdToggleActive::VisitFields(platform::FieldVisitor& v) {

@@ -26,6 +26,9 @@ private:
     std::string SaveKey(const platform::Node& target) const;
 
     std::vector<VisibilityEv> m_visibilityEv;
+    platform::SaveKey m_shownKey{
+        *this, "shown", "<id>:<node>",
+        "`1` or `0`: the node a filter of `m_visibilityEv` showed or hid, by its name"};
 };
 
 // Flips its owner's node between shown and hidden; a hidden owner still hears events, so it can come back.

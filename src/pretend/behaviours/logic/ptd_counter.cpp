@@ -2,7 +2,6 @@
 
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 
 #include <string>
 
@@ -36,13 +35,9 @@ bool PtdCounter::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
 void PtdCounter::OnLoaded() {
     PtdComponentActive::OnLoaded();
     int saved = 0;
-    if (GetOwner()->GetObjectData().TryGetInt(SaveKey(), saved)) {
+    if (GetOwner()->GetObjectData().TryGetInt(KeyOf(m_saveKey), saved)) {
         m_cur = saved;
     }
-}
-
-std::string PtdCounter::SaveKey() const {
-    return std::string(SaveKeys::Count) + GetComponentId();
 }
 
 void PtdCounter::Count(const CounterDeltaEv& deltaEv) {
@@ -50,7 +45,7 @@ void PtdCounter::Count(const CounterDeltaEv& deltaEv) {
         m_cur = 0;
     }
     m_cur += deltaEv.m_delta;
-    GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(), m_cur));
+    GetOwner()->GetObjectData().InsertPair(KVData(KeyOf(m_saveKey), m_cur));
     if (m_hasMaxEv && m_cur >= m_maxCounter) {
         BroadcastEvent(m_onExceedMaxEv);
     }

@@ -20,7 +20,6 @@ public:
 
 private:
     void Count(const CounterDeltaEv& deltaEv);
-    std::string SaveKey() const;
 
     std::vector<CounterDeltaEv> m_deltaEvs;
     bool m_hasCountEv = false;
@@ -33,6 +32,7 @@ private:
     BaseSenderEv m_onReachZeroEv;
 
     int m_cur = 0;
+    platform::SaveKey m_saveKey{*this, "count", "<id>", "the count"};
 };
 
 } // namespace Vantor::Pretend

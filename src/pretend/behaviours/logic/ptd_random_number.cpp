@@ -3,7 +3,6 @@
 #include "platform/core/node.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 #include "util/math_extensions.hpp"
 
 #include <algorithm>
@@ -56,8 +55,7 @@ int PtdRandomNumber::Draw(const RandomNumberSenderEv& report, std::size_t index)
         return GetRandom(min, max);
     }
     SaveObjectData& record = GetOwner()->GetObjectData();
-    const std::string key =
-        std::string(SaveKeys::LastRandom) + GetComponentId() + "_" + std::to_string(index);
+    const std::string key = KeyOf(m_lastKey) + "_" + std::to_string(index);
     int last = report.m_shownNumber;
     if (!record.TryGetInt(key, last)) {
         last = report.m_shownNumber;

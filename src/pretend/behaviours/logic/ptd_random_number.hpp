@@ -55,6 +55,9 @@ private:
     bool m_randomOnStart = false;
     int m_minNumber = 0;
     int m_maxNumber = 0;
+    platform::SaveKey m_lastKey{
+        *this, "last_random", "<id>_<n>",
+        "the number the `n`th filter of `m_randomNumberEvs` drew last, when it may not repeat"};
 };
 
 } // namespace Vantor::Pretend

@@ -3,7 +3,6 @@
 #include "platform/core/node.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 
 #include <algorithm>
 
@@ -40,15 +39,11 @@ bool PtdSequential::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return false;
 }
 
-std::string PtdSequential::SaveKey() const {
-    return std::string(SaveKeys::SequenceIndex) + GetComponentId();
-}
-
 void PtdSequential::OnLoaded() {
     PtdComponentActive::OnLoaded();
     const int count = static_cast<int>(m_sequences.size());
     int saved = 0;
-    if (count == 0 || !GetOwner()->GetObjectData().TryGetInt(SaveKey(), saved) || saved < 0 ||
+    if (count == 0 || !GetOwner()->GetObjectData().TryGetInt(KeyOf(m_saveKey), saved) || saved < 0 ||
         saved > count) {
         return;
     }
@@ -79,7 +74,7 @@ bool PtdSequential::IsPlaying() const {
 
 void PtdSequential::PlaySequence() {
     const int count = static_cast<int>(m_sequences.size());
-    GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(), m_curSeqIdx));
+    GetOwner()->GetObjectData().InsertPair(KVData(KeyOf(m_saveKey), m_curSeqIdx));
     PtdObject* shown = m_curSeqIdx < count ? m_sequences[static_cast<std::size_t>(m_curSeqIdx)] : nullptr;
     // Back from past the end the last step is shown again: it is not left, and it is no longer hidden.
     if (m_cur != nullptr && m_cur != shown) {

@@ -32,7 +32,6 @@ private:
     void Next();
     void Prev();
     bool PlaysBoth(PtdObject* step) const;
-    std::string SaveKey() const;
 
     std::vector<PtdObject*> m_sequences;
     std::string m_startTweenId;
@@ -46,6 +45,7 @@ private:
     PtdObject* m_prev = nullptr;
     // Equals the number of steps once the sequence is past its end.
     int m_curSeqIdx = 0;
+    platform::SaveKey m_saveKey{*this, "seq_idx", "<id>", "the step the sequence has reached"};
 };
 
 } // namespace Vantor::Pretend

@@ -2,7 +2,6 @@
 
 #include "platform/core/fields.hpp"
 #include "platform/core/node.hpp"
-#include "pretend/core/save/save_keys.hpp"
 #include "util/string_ext.hpp"
 
 #include <algorithm>
@@ -18,10 +17,6 @@ void PtdPoolable::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_hasRunOutEv", m_hasRunOutEv);
     platform::Field(v, "m_runOutEv", m_runOutEv);
     platform::Field(v, "m_showOnStart", m_showOnStart);
-}
-
-std::string PtdPoolable::ReleaseKey() const {
-    return std::string(SaveKeys::PoolableRelease) + GetComponentId();
 }
 
 void PtdPoolable::InitActive(Core::ISceneStarter&, IGameController&) {
@@ -48,7 +43,7 @@ void PtdPoolable::ReleaseItem() {
         return;
     }
     waiting->Release();
-    GetOwner()->GetObjectData().AddPairWithValue(ReleaseKey(), waiting->m_item->GetObjectId());
+    GetOwner()->GetObjectData().AddPairWithValue(KeyOf(m_releaseKey), waiting->m_item->GetObjectId());
     BroadcastEvent(waiting->m_onReleaseEv);
     if (m_hasRunOutEv &&
         std::all_of(m_items.begin(), m_items.end(), [](const PoolItemData& i) { return i.IsReleased; })) {
@@ -65,7 +60,7 @@ void PtdPoolable::UpdateComponent(float dt) {
         }
         item.m_item->SetIsDestroyed(false);
         item.Retain(m_showOnStart);
-        GetOwner()->GetObjectData().RemovePairWithValue(ReleaseKey(), item.m_item->GetObjectId());
+        GetOwner()->GetObjectData().RemovePairWithValue(KeyOf(m_releaseKey), item.m_item->GetObjectId());
         if (m_hasRetainEv) {
             BroadcastEvent(m_retainEv);
         }
@@ -81,7 +76,7 @@ void PtdPoolable::ForgetObject(PtdObject& obj) {
 
 void PtdPoolable::OnLoaded() {
     PtdComponentActive::OnLoaded();
-    for (const std::string& id : GetOwner()->GetObjectData().GetStrings(ReleaseKey())) {
+    for (const std::string& id : GetOwner()->GetObjectData().GetStrings(KeyOf(m_releaseKey))) {
         const auto item = std::find_if(m_items.begin(), m_items.end(), [&](const PoolItemData& i) {
             return !i.IsReleased && StringExt::IsEqual(i.m_item->GetObjectId(), id);
         });

@@ -28,8 +28,6 @@ public:
     const std::vector<PoolItemData>& GetItems() const { return m_items; }
 
 private:
-    std::string ReleaseKey() const;
-
     std::vector<PoolableEv> m_poolEvs;
     std::vector<PoolItemData> m_items;
     bool m_hasRetainEv = false;
@@ -37,6 +35,8 @@ private:
     bool m_hasRunOutEv = false;
     PoolableSenderEv m_runOutEv;
     bool m_showOnStart = false;
+    platform::SaveKey m_releaseKey{*this, "pool_release", "<id>",
+                                   "one entry for each item out of the pool: its object id"};
 };
 
 } // namespace Vantor::Pretend

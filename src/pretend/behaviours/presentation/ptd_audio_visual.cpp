@@ -4,7 +4,6 @@
 #include "pretend/behaviours/presentation/tween_group.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 #include "pretend/core/scene/engine_services.hpp"
 
 namespace Vantor::Pretend {
@@ -31,10 +30,6 @@ bool PtdAudioVisual::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return true;
 }
 
-std::string PtdAudioVisual::SaveKey() const {
-    return std::string(SaveKeys::LastPlayedTween) + GetComponentId();
-}
-
 void PtdAudioVisual::PlayAudioVisual(const AudioVisualEv& ev) {
     std::vector<std::string> names;
     const std::string& tweenId = ev.m_tween.m_tweenId;
@@ -44,7 +39,7 @@ void PtdAudioVisual::PlayAudioVisual(const AudioVisualEv& ev) {
             BroadcastEvent(ev.m_onDoneTweenEv);
         } else {
             names.push_back(tweenId);
-            GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(), tweenId));
+            GetOwner()->GetObjectData().InsertPair(KVData(KeyOf(m_saveKey), tweenId));
         }
     }
     PlayTweenGroup(*this, names, ev.m_onDoneTweenEv);
@@ -56,7 +51,7 @@ void PtdAudioVisual::PlayAudioVisual(const AudioVisualEv& ev) {
 void PtdAudioVisual::OnLoaded() {
     PtdComponentActive::OnLoaded();
     std::string tweenId;
-    if (!GetOwner()->GetObjectData().TryGetString(SaveKey(), tweenId) || tweenId.empty()) {
+    if (!GetOwner()->GetObjectData().TryGetString(KeyOf(m_saveKey), tweenId) || tweenId.empty()) {
         return;
     }
     Tween::CTweenChainer& tweener = GetOwner()->GetTweener();

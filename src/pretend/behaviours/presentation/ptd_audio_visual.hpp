@@ -26,11 +26,11 @@ public:
     void PlayAudioVisual(const AudioVisualEv& ev);
 
 private:
-    std::string SaveKey() const;
-
     std::vector<AudioVisualEv> m_audioVisualEvs;
     std::vector<std::string> m_onStartTweenIds;
     Audio::SfxManager* m_sfxManager = nullptr;
+    platform::SaveKey m_saveKey{*this, "last_tween", "<id>",
+                                "the id of the tween it played last, played again on the next visit"};
 };
 
 } // namespace Vantor::Pretend

@@ -6,7 +6,6 @@
 #include "platform/ui/image.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 #include "pretend/core/save/saved_fields.hpp"
 #include "ui/gesture_handler.hpp"
 #include "util/rect_transform_extensions.hpp"
@@ -88,17 +87,13 @@ void PtdRenderer::ShowStamp(platform::Node& stamp, platform::Vector2 local) {
     stamp.SetActive(true);
 }
 
-std::string PtdRenderer::SaveKey() const {
-    return std::string(SaveKeys::Stamp) + GetComponentId();
-}
-
 void PtdRenderer::SaveShown() const {
     std::vector<std::string> values;
     for (const platform::Node* stamp : m_showings) {
         const platform::Vector2 at = stamp->GetRectTransform().GetAnchoredPosition();
         values.push_back(SavedFields::Join({SavedFields::FromFloat(at.x), SavedFields::FromFloat(at.y)}));
     }
-    GetOwner()->GetObjectData().SetStrings(SaveKey(), values);
+    GetOwner()->GetObjectData().SetStrings(KeyOf(m_saveKey), values);
 }
 
 void PtdRenderer::OnLoaded() {
@@ -106,7 +101,7 @@ void PtdRenderer::OnLoaded() {
     if (m_parentArea == nullptr) {
         return;
     }
-    for (const std::string& value : GetOwner()->GetObjectData().GetStrings(SaveKey())) {
+    for (const std::string& value : GetOwner()->GetObjectData().GetStrings(KeyOf(m_saveKey))) {
         const std::vector<std::string> fields = SavedFields::Split(value);
         int x = 0;
         int y = 0;

@@ -41,7 +41,6 @@ private:
     // Puts a taken stamp into the parent area at its local position and shows it.
     void ShowStamp(platform::Node& stamp, platform::Vector2 local);
     void SaveShown() const;
-    std::string SaveKey() const;
 
     platform::Image* m_reference = nullptr;
     platform::RectTransform* m_parentArea = nullptr;
@@ -53,6 +52,9 @@ private:
     std::vector<platform::Node*> m_renderers;
     // Oldest first.
     std::deque<platform::Node*> m_showings;
+    platform::SaveKey m_saveKey{
+        *this, "stamp", "<id>",
+        "one entry for each stamp shown, oldest first: its position, `x,y` in whole units"};
 };
 
 } // namespace Vantor::Pretend

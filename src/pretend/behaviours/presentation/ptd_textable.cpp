@@ -3,7 +3,6 @@
 #include "platform/ui/text.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 
 namespace Vantor::Pretend {
 
@@ -24,14 +23,10 @@ bool PtdTextable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return true;
 }
 
-std::string PtdTextable::SaveKey() const {
-    return std::string(SaveKeys::Text) + GetComponentId();
-}
-
 void PtdTextable::OnLoaded() {
     PtdComponentActive::OnLoaded();
     std::string saved;
-    if (m_text != nullptr && GetOwner()->GetObjectData().TryGetString(SaveKey(), saved)) {
+    if (m_text != nullptr && GetOwner()->GetObjectData().TryGetString(KeyOf(m_saveKey), saved)) {
         m_text->SetText(saved);
     }
 }
@@ -40,7 +35,7 @@ void PtdTextable::SetText(const std::string& txt) {
     if (m_text != nullptr) {
         m_text->SetText(txt);
     }
-    GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(), txt));
+    GetOwner()->GetObjectData().InsertPair(KVData(KeyOf(m_saveKey), txt));
     if (m_hasShowEv) {
         BroadcastEvent(m_onShowEv);
     }

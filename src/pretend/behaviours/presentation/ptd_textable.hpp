@@ -24,12 +24,11 @@ public:
     void SetText(const std::string& txt);
 
 private:
-    std::string SaveKey() const;
-
     std::vector<TextEv> m_textEvs;
     platform::Text* m_text = nullptr;
     bool m_hasShowEv = false;
     BaseSenderEv m_onShowEv;
+    platform::SaveKey m_saveKey{*this, "text", "<id>", "the text it shows"};
 };
 
 } // namespace Vantor::Pretend

@@ -4,7 +4,6 @@
 #include "platform/ui/image.hpp"
 #include "pretend/core/events/first_match.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 #include "tween/tween_lerp_data.hpp"
 #include "util/image_extensions.hpp"
 #include "util/rect_transform_extensions.hpp"
@@ -47,18 +46,14 @@ void PtdArrayable::InitActive(Core::ISceneStarter&, IGameController&) {
     Render(true);
 }
 
-std::string PtdArrayable::SaveKey(std::string_view prefix) const {
-    return std::string(prefix) + GetComponentId();
-}
-
 void PtdArrayable::SetKey(std::string key) {
     m_key = std::move(key);
-    GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(SaveKeys::ArrayableKey), m_key));
+    GetOwner()->GetObjectData().InsertPair(KVData(KeyOf(m_keyKey), m_key));
 }
 
 void PtdArrayable::SetValue(std::string value) {
     m_value = std::move(value);
-    GetOwner()->GetObjectData().InsertPair(KVData(SaveKey(SaveKeys::ArrayableValue), m_value));
+    GetOwner()->GetObjectData().InsertPair(KVData(KeyOf(m_valueKey), m_value));
 }
 
 bool PtdArrayable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
@@ -80,8 +75,7 @@ bool PtdArrayable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (std::size_t i = 0; i < m_selectKeyEvs.size(); ++i) {
         if (m_selectKeyEvs[i].Matches(ev, scope)) {
             SetKey(m_selectKeyEvs[i].GetSelected());
-            GetOwner()->GetObjectData().InsertPair(
-                KVData(SaveKey(SaveKeys::ArrayableSelectKey), static_cast<int>(i)));
+            GetOwner()->GetObjectData().InsertPair(KVData(KeyOf(m_selectKey), static_cast<int>(i)));
             Render(false);
             return true;
         }
@@ -160,16 +154,16 @@ void PtdArrayable::OnLoaded() {
     PtdComponentActive::OnLoaded();
     const SaveObjectData& saved = GetOwner()->GetObjectData();
     std::string text;
-    if (saved.TryGetString(SaveKey(SaveKeys::ArrayableKey), text)) {
+    if (saved.TryGetString(KeyOf(m_keyKey), text)) {
         m_key = text;
         Render(false);
     }
-    if (saved.TryGetString(SaveKey(SaveKeys::ArrayableValue), text)) {
+    if (saved.TryGetString(KeyOf(m_valueKey), text)) {
         m_value = text;
         Render(false);
     }
     int list = 0;
-    if (saved.TryGetInt(SaveKey(SaveKeys::ArrayableSelectKey), list) && list >= 0 &&
+    if (saved.TryGetInt(KeyOf(m_selectKey), list) && list >= 0 &&
         list < static_cast<int>(m_selectKeyEvs.size())) {
         m_selectKeyEvs[static_cast<std::size_t>(list)].SetSelected(m_key);
     }

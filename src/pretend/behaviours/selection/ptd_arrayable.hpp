@@ -70,10 +70,13 @@ private:
     void SetValue(std::string value);
     // False, and nothing starts, without a row or with an empty one.
     bool PlayAnim(const ArrayableAnimEv& animEv);
-    std::string SaveKey(std::string_view prefix) const;
 
     std::string m_key;
     std::string m_value;
+    platform::SaveKey m_keyKey{*this, "array_key", "<id>", "the key: the row of sprites shown"};
+    platform::SaveKey m_valueKey{*this, "array_value", "<id>", "the value: the sprite of the row shown"};
+    platform::SaveKey m_selectKey{*this, "select_key", "<id>",
+                                  "the index of the list in `m_selectKeyEvs` that chose the key last"};
     std::vector<ArrayableEv> m_keyEvs;
     std::vector<ArrayableEv> m_valueEvs;
     std::vector<SelectArrayEv> m_selectKeyEvs;

@@ -22,7 +22,7 @@ bool PtdAttachable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
             return false;
         }
         owner.GetObjectData().RemovePair(SaveKeys::ColliderArea);
-        owner.GetObjectData().InsertPair(KVData(std::string(SaveKeys::StickToOther), a.m_eventId));
+        owner.GetObjectData().InsertPair(KVData(std::string(m_attachKey.GetName()), a.m_eventId));
         if (a.m_glideTime > 0.0f) {
             owner.GetTweener().PlayOnly({std::make_shared<Tween::CTweenMove>(
                 owner.GetNode(), platform::Vector2{}, a.m_glideTime, Tween::Easing::OutQuad)});

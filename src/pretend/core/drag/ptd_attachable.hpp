@@ -3,6 +3,7 @@
 #include "pretend/core/events/attach_ev.hpp"
 #include "pretend/core/objects/parent_area_data.hpp"
 #include "pretend/core/objects/ptd_component_active.hpp"
+#include "pretend/core/save/save_keys.hpp"
 
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
 
 private:
     std::vector<AttachEv> m_attachEvs;
+    platform::SaveKey m_attachKey{*this, SaveKeys::StickToOther, "",
+                                  "the event id of the filter in `m_attachEvs` that placed it"};
 };
 
 } // namespace Vantor::Pretend

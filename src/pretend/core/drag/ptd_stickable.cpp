@@ -33,7 +33,7 @@ bool PtdStickable::OnActiveEvent(const BaseSenderEv& ev, EventScope scope) {
             SaveObjectData& record = GetOwner()->GetObjectData();
             record.RemovePair(SaveKeys::StickToOther);
             record.InsertPair(
-                KVData(std::string(SaveKeys::ColliderArea), collision->m_data.m_otherColliderData.m_id));
+                KVData(std::string(m_areaKey.GetName()), collision->m_data.m_otherColliderData.m_id));
         }
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "pretend/core/events/receiver_evs.hpp"
 #include "pretend/core/objects/ptd_component_active.hpp"
+#include "pretend/core/save/save_keys.hpp"
 #include "tween/c_tween_move.hpp"
 
 #include <memory>
@@ -37,6 +38,7 @@ private:
     // What the running glide ends with.
     StickableSenderEv m_stickedEv;
     PtdObject* m_stickParent = nullptr;
+    platform::SaveKey m_areaKey{*this, SaveKeys::ColliderArea, "", "the id of the collider it stuck to"};
     platform::RectTransform* m_stickArea = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include "platform/core/node.hpp"
 #include "platform/scene/runtime.hpp"
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 #include "pretend/core/save/saved_fields.hpp"
 #include "util/rect_transform_extensions.hpp"
 
@@ -89,12 +88,11 @@ void PtdCanvas::PlaceDot(platform::Vector2 pos, platform::Color color) {
     dot.GetNode().SetActive(true);
     SaveDot(m_curIdx);
     ++m_curIdx;
-    GetOwner()->GetObjectData().InsertPair(
-        KVData(std::string(SaveKeys::NextDot) + GetComponentId(), static_cast<int>(m_curIdx)));
+    GetOwner()->GetObjectData().InsertPair(KVData(KeyOf(m_nextKey), static_cast<int>(m_curIdx)));
 }
 
 std::string PtdCanvas::DotKey(std::size_t index) const {
-    return std::string(SaveKeys::Dot) + GetComponentId() + "_" + std::to_string(index);
+    return KeyOf(m_dotKey) + "_" + std::to_string(index);
 }
 
 // A dot as its place on the canvas and its colour, each channel 0 to 255.
@@ -134,7 +132,7 @@ void PtdCanvas::OnLoaded() {
         dot.GetNode().SetActive(true);
     }
     int next = 0;
-    if (data.TryGetInt(std::string(SaveKeys::NextDot) + GetComponentId(), next) && next >= 0) {
+    if (data.TryGetInt(KeyOf(m_nextKey), next) && next >= 0) {
         m_curIdx = static_cast<std::size_t>(next);
     }
 }

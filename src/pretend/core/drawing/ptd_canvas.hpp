@@ -46,6 +46,9 @@ private:
     std::vector<platform::Image*> m_renderers;
     std::size_t m_curIdx = 0;
     std::optional<platform::Vector2> m_strokeEnd;
+    platform::SaveKey m_dotKey{*this, "dot", "<id>_<n>",
+                               "the `n`th dot drawn: `x,y,r,g,b,a`, its place and its colour 0 to 255"};
+    platform::SaveKey m_nextKey{*this, "next_dot", "<id>", "the index of the dot drawn next"};
 };
 
 } // namespace Vantor::Pretend

@@ -1,7 +1,6 @@
 #include "pretend/core/objects/ptd_component_active.hpp"
 
 #include "pretend/core/objects/ptd_object.hpp"
-#include "pretend/core/save/save_keys.hpp"
 #include "pretend/core/scene/i_game_controller.hpp"
 
 namespace Vantor::Pretend {
@@ -23,7 +22,7 @@ void PtdComponentActive::Reinit() {
 
 void PtdComponentActive::OnLoaded() {
     int flag = 0;
-    if (GetOwner()->GetObjectData().TryGetInt(std::string(SaveKeys::IsActive) + GetComponentId(), flag)) {
+    if (GetOwner()->GetObjectData().TryGetInt(KeyOf(m_activeKey), flag)) {
         m_isActive = flag == 1;
     }
 }
@@ -33,8 +32,7 @@ bool PtdComponentActive::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope
     for (const ActivatorEv& activator : m_activateEvs) {
         if (activator.Matches(ev, scope)) {
             m_isActive = activator.m_flag;
-            GetOwner()->GetObjectData().InsertPair(
-                KVData(std::string(SaveKeys::IsActive) + GetComponentId(), m_isActive ? 1 : 0));
+            GetOwner()->GetObjectData().InsertPair(KVData(KeyOf(m_activeKey), m_isActive ? 1 : 0));
             switched = true;
             break;
         }

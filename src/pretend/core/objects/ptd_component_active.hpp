@@ -43,6 +43,8 @@ private:
     bool m_isActive = true;
     bool m_isInactive = false;
     std::vector<ActivatorEv> m_activateEvs;
+    platform::SaveKey m_activeKey{*this, "active", "<id>",
+                                  "`1` or `0`: switched on or off by an activation filter"};
     IGameController* m_gameController = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.hpp"
+#include "platform/core/save_key.hpp"
 #include "pretend/core/objects/i_component.hpp"
 
 #include <string>
@@ -24,6 +25,10 @@ public:
     void Reinit() override {}
     void OnLoaded() override {}
     bool IsLeaving() const override;
+    // The key this component writes under a declaration of its own, in its owner's record.
+    std::string KeyOf(const platform::SaveKey& key) const {
+        return std::string(key.GetName()) + m_componentId;
+    }
 
     // Every holder forgets the component, in the step that frees it.
     void OnDestroy() override;

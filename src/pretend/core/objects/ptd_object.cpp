@@ -104,7 +104,7 @@ void PtdObject::InitObject(Core::ISceneStarter& sceneStarter, IGameController& c
 void PtdObject::OnLoad(const SaveObjectData& data) {
     m_objectData = data;
     std::string parentId;
-    if (m_objectData.TryGetString(SaveKeys::Parent, parentId)) {
+    if (m_objectData.TryGetString(m_parentKey.GetName(), parentId)) {
         if (parentId.empty()) {
             m_parent = nullptr;
         } else if (PtdObject* parent = m_gameController->GetObjectById(parentId)) {
@@ -117,13 +117,13 @@ void PtdObject::OnLoad(const SaveObjectData& data) {
         comp->OnLoaded();
     }
     int destroyed = 0;
-    if (m_objectData.TryGetInt(SaveKeys::Destroyed, destroyed) && destroyed == 1) {
+    if (m_objectData.TryGetInt(m_destroyedKey.GetName(), destroyed) && destroyed == 1) {
         m_isDestroyed = true;
         GetNode().SetActive(false);
     }
     int x = 0;
     int y = 0;
-    if (m_objectData.TryGetInt(SaveKeys::PosX, x) && m_objectData.TryGetInt(SaveKeys::PosY, y)) {
+    if (m_objectData.TryGetInt(m_xKey.GetName(), x) && m_objectData.TryGetInt(m_yKey.GetName(), y)) {
         GetRootTransform().SetAnchoredPosition({static_cast<float>(x), static_cast<float>(y)});
     }
 }
@@ -148,16 +148,16 @@ void PtdObject::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
 
 const SaveObjectData& PtdObject::OnSave() {
     const platform::Vector2 pos = GetRootTransform().GetAnchoredPosition();
-    m_objectData.InsertPair(KVData(std::string(SaveKeys::PosX), ToSavedInt(pos.x)));
-    m_objectData.InsertPair(KVData(std::string(SaveKeys::PosY), ToSavedInt(pos.y)));
+    m_objectData.InsertPair(KVData(std::string(m_xKey.GetName()), ToSavedInt(pos.x)));
+    m_objectData.InsertPair(KVData(std::string(m_yKey.GetName()), ToSavedInt(pos.y)));
     m_objectData.InsertPair(
-        KVData(std::string(SaveKeys::Parent), m_parent != nullptr ? m_parent->m_objectId : ""));
+        KVData(std::string(m_parentKey.GetName()), m_parent != nullptr ? m_parent->m_objectId : ""));
     // A swallowed object that nothing brings back stays gone on the next visit instead of reappearing
     // full-size wherever its last position points.
     if (m_isDestroyed) {
-        m_objectData.InsertPair(KVData(std::string(SaveKeys::Destroyed), 1));
+        m_objectData.InsertPair(KVData(std::string(m_destroyedKey.GetName()), 1));
     } else {
-        m_objectData.RemovePair(SaveKeys::Destroyed);
+        m_objectData.RemovePair(m_destroyedKey.GetName());
     }
     if (m_parent == nullptr) {
         m_objectData.RemovePair(SaveKeys::ColliderArea);

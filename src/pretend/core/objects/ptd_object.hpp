@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/core/component.hpp"
+#include "platform/core/save_key.hpp"
 #include "pretend/core/events/base_sender_ev.hpp"
 #include "pretend/core/events/event_scope.hpp"
 #include "pretend/core/objects/c_componentable.hpp"
 #include "pretend/core/objects/held_list.hpp"
 #include "pretend/core/objects/i_component.hpp"
 #include "pretend/core/objects/i_swipe_claimer.hpp"
+#include "pretend/core/save/save_keys.hpp"
 #include "pretend/core/save/save_object_data.hpp"
 #include "tween/c_tween_chainer.hpp"
 #include "ui/gesture_handler.hpp"
@@ -110,6 +112,11 @@ private:
     std::unique_ptr<UI::CGestureHandler> m_gestures;
     const ISwipeClaimer* m_swipeClaimer = nullptr;
     SaveObjectData m_objectData;
+    platform::SaveKey m_xKey{*this, "x", "", "its anchored position's x, in whole units"};
+    platform::SaveKey m_yKey{*this, "y", "", "its anchored position's y, in whole units"};
+    platform::SaveKey m_parentKey{*this, SaveKeys::Parent, "",
+                                  "the id of the object it was placed on, empty for none"};
+    platform::SaveKey m_destroyedKey{*this, "destroyed", "", "`1` while swallowed and not brought back"};
     HeldList<IUpdateableComponent> m_updateableComps;
     HeldList<IActiveComponent> m_activeComps;
     IGameController* m_gameController = nullptr;

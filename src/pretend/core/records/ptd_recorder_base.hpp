@@ -34,6 +34,13 @@ public:
 
 protected:
     void Record(const std::string& recordId, SaveObjectData& store, const BaseSenderEv& ev) override;
+
+private:
+    // The key is the authored id itself, in the store of records rather than the object's record.
+    platform::SaveKey m_countKey{
+        *this, "", "<m_recordEvs[].m_recordIds[]>",
+        "in the record store (`rec`, or `temporary` with `m_isTemporary`): how often "
+        "a filter matched"};
 };
 
 // Remembers the event id of the last matching event under each record id.
@@ -43,6 +50,12 @@ public:
 
 protected:
     void Record(const std::string& recordId, SaveObjectData& store, const BaseSenderEv& ev) override;
+
+private:
+    platform::SaveKey m_eventKey{
+        *this, "", "<m_recordEvs[].m_recordIds[]>",
+        "in the record store (`rec`, or `temporary` with `m_isTemporary`): the event "
+        "id of the last match"};
 };
 
 } // namespace Vantor::Pretend

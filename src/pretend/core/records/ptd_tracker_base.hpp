@@ -40,6 +40,11 @@ protected:
 
 private:
     std::vector<TrackNumberEv> m_trackEvs;
+    // The key is the authored id itself.
+    platform::SaveKey m_processedKey{
+        *this, "", "<m_trackEvs[].m_recordId>",
+        "in the store of processed records (`processed_rec`): the count reported, "
+        "for a filter that does not repeat"};
 };
 
 // Sends the stored event ids again (with an empty sender id), so the scene shows the last choice again.

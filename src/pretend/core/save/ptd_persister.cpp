@@ -7,10 +7,6 @@
 
 namespace Vantor::Pretend {
 
-std::filesystem::path PtdPersister::GetPath() {
-    return "ptddata.txt";
-}
-
 void PtdPersister::Init(Serialization::IDataSerializer& serializer) {
     m_data = Serialization::LoadOrCreate<PtdPersisterData>(serializer, GetPath(), GetRuntime()->GetLog(),
                                                            "ptd data doesnt exist, create new");

@@ -2,6 +2,7 @@
 
 #include "core/persister.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/save_key.hpp"
 #include "pretend/core/save/ptd_persister_data.hpp"
 
 #include <filesystem>
@@ -15,7 +16,7 @@ class PtdPersister final : public platform::Component, public Serialization::IPe
 public:
     std::string_view TypeName() const override { return "PtdPersister"; }
 
-    static std::filesystem::path GetPath();
+    static std::filesystem::path GetPath() { return std::filesystem::path(kFileName); }
 
     void Init(Serialization::IDataSerializer& serializer) override;
     void Save(Serialization::IDataSerializer& serializer) override;
@@ -46,10 +47,16 @@ public:
     const PtdPersisterData& GetData() const { return m_data; }
 
 private:
+    static constexpr std::string_view kFileName = "ptddata.txt";
+
     PtdPersisterData m_data;
     // An index, not a pointer: appending a scene record may move the others.
     int m_curSceneData = -1;
     SaveObjectData m_temp{std::string(SaveKeys::Temp)};
+    platform::SaveKey m_fileKey{
+        *this, kFileName, "",
+        "the save file of the pretend scenes: each visited scene's object records, and "
+        "the record stores `rec` and `processed_rec`"};
 };
 
 } // namespace Vantor::Pretend
