@@ -79,7 +79,24 @@ struct Game {
     testsupport::TestRuntime runtime;
 };
 
-void CollectRequirements(platform::Node& node, const std::string& file, std::vector<Requirement>& out) {
+// The child of a template's written node that has the name; null when no such child is written, as for the
+// nodes a system template makes under the engine at run time (that template has its own cases).
+const json* WrittenChild(const json& written, const std::string& name) {
+    if (!written.contains("children")) {
+        return nullptr;
+    }
+    for (const json& child : written.at("children")) {
+        if (child.value("name", "") == name) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+// written: the template's own text of node, so that only what the template writes is collected; null in a
+// scene.
+void CollectRequirements(platform::Node& node, const std::string& file, std::vector<Requirement>& out,
+                         const json* written = nullptr) {
     const auto components = node.GetComponents();
     for (std::size_t i = 1; i < components.size(); ++i) {
         for (const std::string& key : platform::RequiredFieldKeys(*components[i])) {
@@ -87,7 +104,12 @@ void CollectRequirements(platform::Node& node, const std::string& file, std::vec
         }
     }
     for (std::size_t i = 0; i < node.GetChildCount(); ++i) {
-        CollectRequirements(node.GetChild(i), file, out);
+        platform::Node& child = node.GetChild(i);
+        if (written == nullptr) {
+            CollectRequirements(child, file, out);
+        } else if (const json* writtenChild = WrittenChild(*written, child.GetName())) {
+            CollectRequirements(child, file, out, writtenChild);
+        }
     }
 }
 
@@ -110,7 +132,9 @@ std::vector<Requirement> ShippedRequirements(const Assets& assets) {
         if (loaded) {
             platform::Result<platform::Node*> made = game.runtime->Instantiate(loaded.Value(), nullptr);
             EXPECT_TRUE(made.Ok()) << name;
-            CollectRequirements(*made.Value(), "templates/" + name + ".json", out);
+            const std::string file = "templates/" + name + ".json";
+            const json written = ReadJson(assets.Path() / file);
+            CollectRequirements(*made.Value(), file, out, &written);
         }
     }
     return out;
