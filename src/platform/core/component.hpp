@@ -32,6 +32,10 @@ public:
     // Fills references the scene data may leave out because the component finds them itself (on its own
     // node, say); runs when its scene or copy is made, before its required references are checked.
     virtual void ResolveDefaultRefs() {}
+    // True for a type whose component makes its node an object: the components on the node and on the plain
+    // nodes below it, down to the next object, belong to it, and a "." in their ObjectName() fields is its
+    // name.
+    virtual bool IsObjectRoot() const { return false; }
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}

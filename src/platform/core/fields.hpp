@@ -94,6 +94,9 @@ public:
         (void)name;
         (void)state;
     }
+    // A string naming an object (see ObjectName()); every visitor but the scene reader's takes it as a
+    // string.
+    virtual void VisitObjectName(std::string_view name, std::string& value) { Visit(name, value); }
 };
 
 template <class T> void Field(FieldVisitor& visitor, std::string_view name, T& value);
@@ -208,6 +211,13 @@ template <class T> void Field(FieldVisitor& visitor, std::string_view name, T& v
 template <class T> void Required(FieldVisitor& visitor, std::string_view name, T& value) {
     visitor.Require(name, detail::StateOf(value));
     Field(visitor, name, value);
+}
+
+// Lists a string that names an object, such as the sender of an event. A scene or template file may write
+// "." for the object the component belongs to (Component::IsObjectRoot); the scene reader puts that object's
+// name in its place when the file's nodes are built, so the running tree only ever holds names.
+inline void ObjectName(FieldVisitor& visitor, std::string_view name, std::string& value) {
+    visitor.VisitObjectName(name, value);
 }
 
 } // namespace platform

@@ -51,6 +51,7 @@ public:
     void Visit(std::string_view name, int& v) override { Leaf(name, "int", v); }
     void Visit(std::string_view name, float& v) override { Leaf(name, "float", v); }
     void Visit(std::string_view name, std::string& v) override { Leaf(name, "string", v); }
+    void VisitObjectName(std::string_view name, std::string& v) override { Leaf(name, "object name", v); }
     void Visit(std::string_view name, Vector2& v) override { Leaf(name, "Vector2", v); }
     void Visit(std::string_view name, Vector3& v) override { Leaf(name, "Vector3", v); }
     void Visit(std::string_view name, Color& v) override { Leaf(name, "Color", v); }
@@ -179,9 +180,10 @@ std::string WriteComponentReference(const ComponentRegistry& registry) {
         "a\n"
         "fresh component holds, which a scene file may leave out. A record with an event id is an event the\n"
         "component sends; one that also says how the id is compared is a filter of the events it hears (see\n"
-        "the event sections of `docs/architecture.md`). The save keys are those it writes into its saves:\n"
-        "a pretend component's keys go into its object's record and end with its id there (`<id>`, its\n"
-        "index among the object's components); a persister's key is its file in the data folder.\n";
+        "the event sections of `docs/architecture.md`). An object name is a string, or `\".\"` for the\n"
+        "component's own object (see `docs/scene-format.md`). The save keys are those it writes into its\n"
+        "saves: a pretend component's keys go into its object's record and end with its id there (`<id>`,\n"
+        "its index among the object's components); a persister's key is its file in the data folder.\n";
     for (std::string_view type : registry.GetTypeNames()) {
         std::unique_ptr<Component> fresh = registry.Create(type);
         FieldCatalogue catalogue;

@@ -8,6 +8,7 @@
 #include "platform/media/audio.hpp"
 #include "platform/scene/component_registry.hpp"
 #include "platform/scene/node_copy.hpp"
+#include "platform/scene/object_names.hpp"
 #include "platform/scene/required_refs.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/scene.hpp"
@@ -205,14 +206,22 @@ Result<Template> Runtime::LoadTemplate(std::string_view name) {
     return m_templates.back();
 }
 
-Node& Runtime::Attach(NodeCopy copy, Node* parent) {
+Node& Runtime::Adopt(NodeCopy copy, Node* parent) {
     for (const std::string& type : copy.skippedTypes) {
         m_log->Error("copy of " + Quoted(copy.root->GetName()) + ": component type " + Quoted(type) +
                      " is not registered and was left out");
     }
-    Node& node = (parent != nullptr ? *parent : m_activeScene->GetRoot()).AdoptChild(std::move(copy.root));
+    return (parent != nullptr ? *parent : m_activeScene->GetRoot()).AdoptChild(std::move(copy.root));
+}
+
+void Runtime::Settle(Node& node) {
     SettleRequiredRefs(node, *m_log);
     node.DeliverCreate();
+}
+
+Node& Runtime::Attach(NodeCopy copy, Node* parent) {
+    Node& node = Adopt(std::move(copy), parent);
+    Settle(node);
     return node;
 }
 
@@ -220,7 +229,20 @@ Result<Node*> Runtime::Instantiate(const Template& original, Node* parent) {
     if (!original) {
         return Error{"instantiate: the template is empty"};
     }
-    return &Attach(CopyTree(*original.data->prototype, *m_registry), parent);
+    // Named where it hangs, so that a template of plain nodes takes the object it is put under.
+    Node& node = Adopt(CopyTree(*original.data->prototype, *m_registry), parent);
+    std::string unnamed;
+    for (const ObjectNameProblem& problem : NameObjects(node)) {
+        unnamed += (unnamed.empty() ? "" : "\n") + std::string("template ") + Quoted(original.name) +
+                   ": node " + Quoted(problem.component->GetNode().GetPath()) + ": key " +
+                   std::string(problem.component->TypeName()) + "." + problem.key + ": " + problem.what;
+    }
+    if (!unnamed.empty()) {
+        node.Detach();
+        return Error{unnamed};
+    }
+    Settle(node);
+    return &node;
 }
 
 Node& Runtime::Instantiate(const Node& original, Node* parent) {

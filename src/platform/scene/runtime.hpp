@@ -122,7 +122,8 @@ public:
     Node& CreateNode(std::string name, Node* parent = nullptr);
 
     // Builds the template's nodes under parent (the active scene's top when null); OnCreate runs once the
-    // whole tree is built.
+    // whole tree is built. Its "." object names name the objects they are in once it hangs under parent; one
+    // that names none is an error, and nothing is made.
     Result<Node*> Instantiate(const Template& original, Node* parent);
     // Copies a live node and everything below it: components through their fields, references into the
     // copied tree pointing at the copy, references outside it unchanged.
@@ -193,6 +194,10 @@ private:
     void SwitchScene();
     // Switches to a pending scene now unless a frame, a switch or a routine's body is under way.
     void SwitchWhenIdle();
+    // Hangs a copy under parent (the active scene's top when null), reporting the components left out.
+    Node& Adopt(NodeCopy copy, Node* parent);
+    // Settles the required references of what was just hung and delivers its OnCreate.
+    void Settle(Node& node);
     Node& Attach(NodeCopy copy, Node* parent);
 
     RuntimeOptions m_options;

@@ -4,6 +4,7 @@
 #include "platform/io/json_fields.hpp"
 #include "platform/scene/component_registry.hpp"
 #include "platform/scene/node_copy.hpp"
+#include "platform/scene/object_names.hpp"
 #include "platform/scene/rect_layout.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/scene_field_reader.hpp"
@@ -76,6 +77,14 @@ public:
             for (const std::string& error : reader.GetTrail().GetErrors()) {
                 m_errors.push_back(Prefix(pending.nodePath).append(type).append(".").append(error));
             }
+        }
+    }
+
+    // Names the objects the file's "." stand for, once every node has its final name and its fields.
+    void NameObjects(Node& top) {
+        for (const ObjectNameProblem& problem : platform::NameObjects(top)) {
+            Fail(problem.component->GetNode().GetPath(),
+                 std::string(problem.component->TypeName()) + "." + problem.key, problem.what);
         }
     }
 
@@ -253,6 +262,9 @@ Result<void> ReadSceneFile(std::string_view text, std::string_view file, Node& t
                            [&](const Json& n, std::size_t i) { builder.BuildNode(n, top, "", i, 1); });
     if (!builder.Failed()) {
         builder.ReadFields(top, false);
+    }
+    if (!builder.Failed()) {
+        builder.NameObjects(top);
     }
     return builder.Outcome();
 }

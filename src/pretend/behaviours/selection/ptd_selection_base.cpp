@@ -23,7 +23,7 @@ void PtdSelectionBase::VisitFields(platform::FieldVisitor& v) {
     platform::Field(v, "m_spriteFolder", m_spriteFolder);
     platform::Field(v, "m_maxSize", m_maxSize);
     platform::Field(v, "m_hasSelectedEv", m_hasSelectedEv);
-    platform::Field(v, "m_senderId", m_senderId);
+    platform::ObjectName(v, "m_senderId", m_senderId);
 }
 
 void PtdSelectionBase::InitActive(Core::ISceneStarter&, IGameController&) {

@@ -24,7 +24,7 @@ public:
     std::string ToString() const;
 
     void VisitFields(platform::FieldVisitor& v) {
-        platform::Field(v, "m_senderId", m_senderId);
+        platform::ObjectName(v, "m_senderId", m_senderId);
         platform::Field(v, "m_eventId", m_eventId);
     }
 

@@ -32,6 +32,7 @@ class PtdObject final : public platform::Component {
 public:
     std::string_view TypeName() const override { return "PtdObject"; }
     void VisitFields(platform::FieldVisitor& v) override;
+    bool IsObjectRoot() const override { return true; }
     // The scene lets go of the object, in the step that frees it.
     void OnDestroy() override;
     // Its node is marked for destruction or its destroy hook has run: it takes no further part.
