@@ -62,11 +62,11 @@ private:
             return target.GetPath();
         }
         if (&target == m_holder || target.IsDescendantOf(*m_holder)) {
-            return "." + target.GetPath().substr(m_holder->GetPath().size());
+            return std::string(".").append(target.GetPath(), m_holder->GetPath().size());
         }
         const Node* parent = m_holder->GetParent();
         if (m_holder != m_top && parent != nullptr && (&target == parent || target.IsDescendantOf(*parent))) {
-            return ".." + target.GetPath().substr(parent->GetPath().size());
+            return std::string("..").append(target.GetPath(), parent->GetPath().size());
         }
         return target.GetPath();
     }

@@ -233,9 +233,21 @@ Result<Node*> Runtime::Instantiate(const Template& original, Node* parent) {
     Node& node = Adopt(CopyTree(*original.data->prototype, *m_registry), parent);
     std::string unnamed;
     for (const ObjectNameProblem& problem : NameObjects(node)) {
-        unnamed += (unnamed.empty() ? "" : "\n") + std::string("template ") + Quoted(original.name) +
-                   ": node " + Quoted(problem.component->GetNode().GetPath()) + ": key " +
-                   std::string(problem.component->TypeName()) + "." + problem.key + ": " + problem.what;
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (restrict) about literals added to strings
+        // here.
+        if (!unnamed.empty()) {
+            unnamed += '\n';
+        }
+        unnamed.append("template ")
+            .append(Quoted(original.name))
+            .append(": node ")
+            .append(Quoted(problem.component->GetNode().GetPath()))
+            .append(": key ")
+            .append(problem.component->TypeName())
+            .append(".")
+            .append(problem.key)
+            .append(": ")
+            .append(problem.what);
     }
     if (!unnamed.empty()) {
         node.Detach();
