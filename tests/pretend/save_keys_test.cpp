@@ -49,26 +49,14 @@ bool DeclaredOn(PtdObject& object, const std::string& key) {
 }
 
 // Every event id a component of the scene names, in a filter or in a report.
-class EventIds final : public platform::FieldVisitor {
+class EventIds final : public platform::PassingFieldVisitor {
 public:
+    using PassingFieldVisitor::Visit;
     void Visit(std::string_view name, std::string& value) override {
         if (name == "m_eventId" && !value.empty()) {
             ids.insert(value);
         }
     }
-    void Visit(std::string_view, bool&) override {}
-    void Visit(std::string_view, int&) override {}
-    void Visit(std::string_view, float&) override {}
-    void Visit(std::string_view, platform::Vector2&) override {}
-    void Visit(std::string_view, platform::Vector3&) override {}
-    void Visit(std::string_view, platform::Color&) override {}
-    void Visit(std::string_view, platform::Node*&) override {}
-    void Visit(std::string_view, ComponentRef&) override {}
-    void Visit(std::string_view, platform::Template&) override {}
-    void Visit(std::string_view, std::shared_ptr<platform::Sprite>&) override {}
-    void Visit(std::string_view, std::shared_ptr<platform::Texture>&) override {}
-    void Visit(std::string_view, std::shared_ptr<platform::AudioClip>&) override {}
-    void VisitEnum(std::string_view, int&, std::span<const std::string_view>) override {}
     void VisitRecord(std::string_view, RecordRef& record) override { record.VisitFields(*this); }
     void VisitList(std::string_view, ListRef& list) override {
         for (std::size_t i = 0; i < list.Size(); ++i) {

@@ -99,6 +99,26 @@ public:
     virtual void VisitObjectName(std::string_view name, std::string& value) { Visit(name, value); }
 };
 
+// A visitor that looks at only some fields: every plain field it does not override is passed over, and
+// it says itself how it walks records and lists.
+class PassingFieldVisitor : public FieldVisitor {
+public:
+    void Visit(std::string_view, bool&) override {}
+    void Visit(std::string_view, int&) override {}
+    void Visit(std::string_view, float&) override {}
+    void Visit(std::string_view, std::string&) override {}
+    void Visit(std::string_view, Vector2&) override {}
+    void Visit(std::string_view, Vector3&) override {}
+    void Visit(std::string_view, Color&) override {}
+    void Visit(std::string_view, Node*&) override {}
+    void Visit(std::string_view, ComponentRef&) override {}
+    void Visit(std::string_view, Template&) override {}
+    void Visit(std::string_view, std::shared_ptr<Sprite>&) override {}
+    void Visit(std::string_view, std::shared_ptr<Texture>&) override {}
+    void Visit(std::string_view, std::shared_ptr<AudioClip>&) override {}
+    void VisitEnum(std::string_view, int&, std::span<const std::string_view>) override {}
+};
+
 template <class T> void Field(FieldVisitor& visitor, std::string_view name, T& value);
 
 namespace detail {

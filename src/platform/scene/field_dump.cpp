@@ -102,7 +102,7 @@ private:
 // The JSON of a fresh element of each list of a component, by member path ("m_evs[]", "m_evs[].m_steps[]"):
 // a list a file writes whole is made of such elements, so their defaults may be left out too. It leaves the
 // lists of the component it walks empty.
-class ElementDefaults final : public FieldVisitor {
+class ElementDefaults final : public PassingFieldVisitor {
 public:
     ElementDefaults(Component& fresh, const Resources* resources) : m_fresh(fresh), m_resources(resources) {
         fresh.VisitFields(*this);
@@ -113,20 +113,6 @@ public:
         return it != m_elements.end() ? &it->second : nullptr;
     }
 
-    void Visit(std::string_view, bool&) override {}
-    void Visit(std::string_view, int&) override {}
-    void Visit(std::string_view, float&) override {}
-    void Visit(std::string_view, std::string&) override {}
-    void Visit(std::string_view, Vector2&) override {}
-    void Visit(std::string_view, Vector3&) override {}
-    void Visit(std::string_view, Color&) override {}
-    void Visit(std::string_view, Node*&) override {}
-    void Visit(std::string_view, ComponentRef&) override {}
-    void Visit(std::string_view, Template&) override {}
-    void Visit(std::string_view, std::shared_ptr<Sprite>&) override {}
-    void Visit(std::string_view, std::shared_ptr<Texture>&) override {}
-    void Visit(std::string_view, std::shared_ptr<AudioClip>&) override {}
-    void VisitEnum(std::string_view, int&, std::span<const std::string_view>) override {}
     void VisitRecord(std::string_view name, RecordRef& record) override {
         const std::string outer = std::exchange(m_path, MemberPath(name));
         record.VisitFields(*this);

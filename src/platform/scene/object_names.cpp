@@ -26,7 +26,7 @@ const Node* ObjectOf(const Node& node) {
 
 // Walks every field of a component, records and list elements too, and names the object in its
 // object-name fields; every other field is passed over.
-class ObjectNamer final : public FieldVisitor {
+class ObjectNamer final : public PassingFieldVisitor {
 public:
     explicit ObjectNamer(const Node* object) : m_object(object) {}
 
@@ -55,20 +55,6 @@ public:
             m_trail.Leave(mark);
         }
     }
-    void Visit(std::string_view, bool&) override {}
-    void Visit(std::string_view, int&) override {}
-    void Visit(std::string_view, float&) override {}
-    void Visit(std::string_view, std::string&) override {}
-    void Visit(std::string_view, Vector2&) override {}
-    void Visit(std::string_view, Vector3&) override {}
-    void Visit(std::string_view, Color&) override {}
-    void Visit(std::string_view, Node*&) override {}
-    void Visit(std::string_view, ComponentRef&) override {}
-    void Visit(std::string_view, Template&) override {}
-    void Visit(std::string_view, std::shared_ptr<Sprite>&) override {}
-    void Visit(std::string_view, std::shared_ptr<Texture>&) override {}
-    void Visit(std::string_view, std::shared_ptr<AudioClip>&) override {}
-    void VisitEnum(std::string_view, int&, std::span<const std::string_view>) override {}
 
 private:
     const Node* m_object;
